@@ -1,9 +1,12 @@
 #include "packer/Commands.h"
 
+#include "packer/modules/ModuleSource.h"
 #include "packer/pictures/ContactSheet.h"
 #include "packer/pictures/Pixels.h"
 #include "packer/pictures/Svg.h"
+#include "packer/scenes/ScenePackaging.h"
 #include "packer/scenes/ScenePainter.h"
+#include "packer/sounds/Score.h"
 
 #include <algorithm>
 #include <array>
@@ -49,10 +52,31 @@ void sheet(Studio& studio, Arguments arguments) {
     writePicture(arguments[0], drawings.draw(studio));
 }
 
+void sound(Studio& studio, Arguments arguments) {
+    writeFile(arguments[1],
+              Score(studio.job, arguments[0]).perform(arguments.size() > 2 ? std::stoi(arguments[2]) : 1));
+}
+
+void scene(Studio& studio, Arguments arguments) {
+    packScene(studio, arguments[0], arguments[1]);
+}
+
+void levels(Studio& studio, Arguments arguments) {
+    packLevels(studio.job, arguments[0], arguments[1]);
+}
+
+void packModule(Studio& studio, Arguments arguments) {
+    ModuleSource(studio, arguments[0]).pack(arguments[1]);
+}
+
 constexpr std::array table{
     Command{"preview", "SCENE.svg PREFIX", "draws a scene, the scene without its objects, and the objects", 2, preview},
     Command{"sheet", "OUT.png DRAWING...", "draws a labelled sheet of drawings", 2, sheet},
     Command{"render", "IN.svg OUT.png|jpg", "draws a picture source", 2, render},
+    Command{"sound", "IN.abc OUT.mp3 [TUNE]", "performs a score", 2, sound},
+    Command{"scene", "SCENE.svg OUT.qmm", "packs a scene", 2, scene},
+    Command{"levels", "LEVELS.xml OUT.xml", "makes the scene document and thumbnails from packed scenes", 2, levels},
+    Command{"module", "IN.module.xml OUT.qmm", "packs a module", 2, packModule},
 };
 
 } // namespace

@@ -35,6 +35,13 @@ void writeFile(const Path& file, std::string_view bytes) {
         throw std::runtime_error(file.string() + ": cannot be written");
 }
 
+void copyAttributes(pugi::xml_node from, pugi::xml_node to, std::initializer_list<std::string_view> left) {
+    for (const pugi::xml_attribute attribute : from.attributes()) {
+        if (std::ranges::find(left, attribute.name()) == left.end())
+            to.append_copy(attribute);
+    }
+}
+
 std::string toText(const pugi::xml_document& document, unsigned format) {
     std::ostringstream text;
     document.save(text, "  ", format);

@@ -16,6 +16,8 @@ pugi::xml_document readXml(const Path& file);
 /// Creates the file's folder when it is missing.
 void writeFile(const Path& file, std::string_view bytes);
 
+/// Copies each attribute of `from` that `left` does not name.
+void copyAttributes(pugi::xml_node from, pugi::xml_node to, std::initializer_list<std::string_view> left = {});
 std::string toText(const pugi::xml_document& document, unsigned format = pugi::format_indent);
 
 } // namespace packer

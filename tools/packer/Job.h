@@ -11,9 +11,12 @@ namespace packer {
 /// One run of the packer: where the content lies, which files the result depends on, and what was wrong with them.
 class Job {
 public:
-    explicit Job(Path contentFolder) : contentFolder_(std::move(contentFolder)) {}
+    Job(Path contentFolder, Path generatedFolder)
+        : contentFolder_(std::move(contentFolder)), generatedFolder_(std::move(generatedFolder)) {}
 
     Path contentPath(const Path& relative) const { return contentFolder_ / relative; }
+    /// Where one step of the build leaves a file for a later one.
+    Path generatedPath(const Path& relative) const { return generatedFolder_ / relative; }
 
     /// Notes that the result must be made again when `file` changes, and returns the file.
     Path dependOn(const Path& file);
@@ -26,6 +29,7 @@ public:
 
 private:
     Path contentFolder_;
+    Path generatedFolder_;
     std::set<Path> dependencies_;
     std::vector<std::string> faults_;
 };

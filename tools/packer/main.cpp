@@ -1,5 +1,6 @@
 #include "packer/Commands.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
@@ -12,7 +13,7 @@ namespace {
 constexpr int usageStatus = 2;
 
 int showUsage() {
-    std::cerr << "Usage: tessaroon-packer [--content FOLDER] [--depfile FILE] COMMAND\n";
+    std::cerr << "Usage: tessaroon-packer [--content FOLDER] [--generated FOLDER] [--depfile FILE] COMMAND\n";
     for (const Command& command : commands())
         std::cerr << "  " << command.name << ' ' << command.parameters << "\n      " << command.purpose << '\n';
     return usageStatus;
@@ -28,7 +29,8 @@ std::optional<std::string> takeOption(std::vector<std::string>& arguments, std::
 }
 
 int run(std::vector<std::string> arguments) {
-    Job job(takeOption(arguments, "--content").value_or("content"));
+    const Path content = takeOption(arguments, "--content").value_or("content");
+    Job job(content, takeOption(arguments, "--generated").value_or("build/release/content/generated"));
     const auto depfile = takeOption(arguments, "--depfile");
     const auto command = std::ranges::find(commands(), arguments.empty() ? "" : arguments[0], &Command::name);
     if (command == commands().end() || arguments.size() <= command->leastArguments)
@@ -48,6 +50,7 @@ int run(std::vector<std::string> arguments) {
 } // namespace packer
 
 int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
     try {
         return packer::run({argv + 1, argv + argc});
     } catch (const std::exception& error) {

@@ -80,8 +80,7 @@ QImage PictureSource::draw() {
 
 QImage PictureSource::drawLayer(pugi::xml_node layer) {
     pugi::xml_document svg = emptySvg();
-    for (const pugi::xml_attribute attribute : root().attributes())
-        svg.document_element().append_copy(attribute);
+    copyAttributes(root(), svg.document_element());
     for (const pugi::xpath_node& style : root().select_nodes("style | defs/style"))
         svg.document_element().append_copy(style.node());
     svg.document_element().append_copy(layer);

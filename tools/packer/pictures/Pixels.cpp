@@ -43,11 +43,14 @@ bool isOpaque(const QImage& picture) {
     return true;
 }
 
+bool isJpegName(const Path& name) {
+    return name.extension() == ".jpg" || name.extension() == ".jpeg";
+}
+
 std::string encode(const QImage& picture, const Path& name) {
-    const bool jpeg = name.extension() == ".jpg" || name.extension() == ".jpeg";
     const QImage pixels = picture.convertedTo(isOpaque(picture) ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     QBuffer bytes;
-    if (!(jpeg ? pixels.save(&bytes, "JPEG", jpegQuality) : pixels.save(&bytes, "PNG")))
+    if (!(isJpegName(name) ? pixels.save(&bytes, "JPEG", jpegQuality) : pixels.save(&bytes, "PNG")))
         throw std::runtime_error(name.string() + ": the picture cannot be encoded");
     return bytes.data().toStdString();
 }

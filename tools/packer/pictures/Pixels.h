@@ -16,7 +16,8 @@ QImage transparentPicture(QSize size);
 QRect paintedBounds(const QImage& picture, int leastAlpha = 1);
 bool isOpaque(const QImage& picture);
 
-/// JPEG when `name` ends in ".jpg" or ".jpeg", else PNG.
+bool isJpegName(const Path& name);
+/// JPEG when `name` asks for it, else PNG.
 std::string encode(const QImage& picture, const Path& name);
 void writePicture(const Path& file, const QImage& picture);
 
