@@ -39,8 +39,6 @@ Recording Score::synthesise(int tune) const {
     const QString remarks = run("abc2midi", {"score.abc", QString::number(tune), "-o", "tune.mid"});
     if (remarks.contains("Error") || remarks.contains("Warning"))
         fail(remarks.trimmed().toStdString());
-    if (!std::filesystem::exists(scratchFile("tune.mid")))
-        fail("there is no tune " + std::to_string(tune));
     run("fluidsynth", {"-niq", "-f", "settings", "-r", QString::number(Recording::sampleRate), "-T", "raw", "-O",
                        "float", "-F", "tune.raw", soundFont, "tune.mid"});
     return Recording(readFile(scratchFile("tune.raw")));
