@@ -1,0 +1,15 @@
+#include "runtime/core/Clock.h"
+
+#include "runtime/system/Application.h"
+
+namespace runtime {
+
+double elapsedTime() {
+    return Application::current().clock().elapsed();
+}
+
+std::int64_t wallTime() {
+    return Application::current().clock().wallTime();
+}
+
+} // namespace runtime

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "runtime/extensions/ExtensionContext.h"
+
+#include <string>
+#include <string_view>
+
+namespace runtime {
+
+/// The base of the thin, typed classes that stand for outside SDKs. Where this build lacks the SDK, every call does
+/// nothing and gives nothing (so a question is answered with false), and no event ever comes.
+class Sdk {
+public:
+    /// Whether this build has the SDK's native side.
+    bool present() const { return context_ != nullptr; }
+
+    /// Hears the SDK's events of one code.
+    Handle on(std::string_view code, Callback<const StatusEvent&> listener) const {
+        return context_ ? context_->onStatus(code, std::move(listener)) : Handle();
+    }
+
+protected:
+    explicit Sdk(std::string_view extensionId) : context_(ExtensionContext::create(extensionId)) {}
+
+    /// Throws an Error when the SDK is present and the call fails.
+    Value call(std::string_view function, const Arguments& arguments = {}) const {
+        return context_ ? context_->call(function, arguments) : Value();
+    }
+
+private:
+    ExtensionContextPtr context_;
+};
+
+} // namespace runtime

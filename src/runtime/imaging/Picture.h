@@ -1,0 +1,74 @@
+#pragma once
+
+#include "runtime/core/Geometry.h"
+#include "runtime/core/Text.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+namespace runtime {
+
+class DisplayObject;
+class Picture;
+using PicturePtr = std::shared_ptr<Picture>;
+
+struct DrawOptions {
+    Matrix matrix;
+    double alpha = 1;
+    bool smooth = true;
+};
+
+/// A grid of pixels. Whatever shows a picture repaints when the picture changes.
+/// Rectangles and points are cut to whole pixels, and what falls outside either picture is left out.
+class Picture {
+public:
+    /// The library's image; defined in imaging/qt for the runtime's own sources.
+    struct Pixels;
+
+    static constexpr int MAX_SIDE = 8192;
+    static constexpr int MAX_PIXELS = 4096 * 4096;
+
+    /// An opaque picture ignores the alpha of `fill`. Throws an Error for a size below 1 or beyond the limits.
+    static PicturePtr create(int width, int height, bool transparent = true, Argb fill = 0);
+    /// Reads PNG, JPEG and GIF. Throws an Error for anything else, for damaged data and for a size beyond the limits.
+    static PicturePtr decode(std::string_view bytes);
+
+    explicit Picture(std::unique_ptr<Pixels> pixels);
+    ~Picture();
+
+    int width() const;
+    int height() const;
+    Rect rect() const;
+    bool transparent() const;
+
+    /// 0 outside the picture.
+    Argb pixel(int x, int y) const;
+    void setPixel(int x, int y, Argb color);
+    /// Replaces the pixels, without blending.
+    void fillRect(const Rect& area, Argb color);
+    /// With `blend` the source is drawn over this picture; without, it replaces the pixels.
+    void copyPixels(const Picture& source, const Rect& sourceArea, Point destination, bool blend = false);
+    void draw(const Picture& source, const DrawOptions& options = {});
+    /// Draws the object's content and filters; its own place, scale, rotation, alpha and visibility play no part.
+    void draw(const DisplayObject& source, const DrawOptions& options = {});
+
+    PicturePtr clone() const;
+    /// The smallest rectangle that holds every pixel that is not fully transparent; empty when there is none.
+    Rect opaqueBounds() const;
+    /// `quality` is 1 to 100.
+    Bytes encodeJpeg(int quality) const;
+    Bytes encodePng() const;
+
+    const Pixels& pixels() const { return *pixels_; }
+    /// Counts as a change.
+    Pixels& editPixels();
+    /// Grows with every change.
+    std::uint64_t revision() const { return revision_; }
+
+private:
+    std::unique_ptr<Pixels> pixels_;
+    std::uint64_t revision_ = 0;
+};
+
+} // namespace runtime

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "runtime/core/ErrorEvent.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/modules/Module.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace runtime {
+
+struct LoaderContext {
+    /// Off, a module that names a program fails to load.
+    bool allowPrograms = false;
+    /// On, the program and the code that loads it see each other's exported classes. Either way the program has its
+    /// own single objects, which end when it is unloaded.
+    bool shareDomain = false;
+};
+
+class ProgressEvent : public Event {
+public:
+    static constexpr EventType<ProgressEvent> PROGRESS{"progress"};
+
+    ProgressEvent(std::int64_t loaded, std::int64_t total) : Event(PROGRESS), bytesLoaded(loaded), bytesTotal(total) {}
+
+    std::int64_t bytesLoaded;
+    /// 0 while it is unknown.
+    std::int64_t bytesTotal;
+};
+
+/// Loads a module or a picture and shows it as its only child: a program's root, else the module's display tree, or a
+/// Bitmap. Each load ends, as a later event, in Event::COMPLETE or ErrorEvent::FAILED; by then a program has been
+/// started in a new class domain and its root has been added. Its uncaught errors arrive as ErrorEvent::UNCAUGHT.
+///
+/// A new load, and the loader's destruction, unload what it holds.
+class Loader : public Sprite {
+public:
+    Loader();
+    ~Loader() override;
+
+    /// `url` is an address as fetch() takes it.
+    virtual void load(const std::string& url, LoaderContext context = {});
+    void loadBytes(Bytes bytes, LoaderContext context = {}, std::string url = {});
+    /// Cancels a pending load, takes the content off and unloads its class domain. Safe from the content's own code.
+    void unloadAndStop();
+
+    /// Each is null until a load has completed, and for content that has no such thing.
+    const DisplayObjectPtr& content() const;
+    const std::shared_ptr<Module>& module() const;
+    PicturePtr picture() const;
+    const std::shared_ptr<ClassDomain>& domain() const;
+};
+
+using LoaderPtr = std::shared_ptr<Loader>;
+
+} // namespace runtime

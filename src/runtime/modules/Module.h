@@ -1,0 +1,47 @@
+#pragma once
+
+#include "runtime/core/Geometry.h"
+#include "runtime/modules/AssetClass.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace runtime {
+
+inline constexpr char MODULE_EXTENSION[] = ".qmm";
+
+/// The content of a module file; docs/modules.md gives the format.
+class Module {
+public:
+    /// Reads the header and the asset list; decodes nothing. Throws an Error for data that is no whole module.
+    static std::shared_ptr<Module> open(Bytes bytes, std::string url = {});
+    /// The module whose program is running. Throws an Error in a class domain that has none.
+    static const Module& current();
+    /// Makes this the module of the current class domain.
+    static void makeCurrent(std::shared_ptr<const Module> module);
+
+    /// The address from which it was loaded; "app:/" and the path for a packaged file.
+    const std::string& url() const;
+    Size authoredSize() const;
+    double frameRate() const;
+    const std::string& rootName() const;
+    /// Empty for a module that is only data.
+    const std::string& programName() const;
+
+    /// False for a module without an asset list, which is no content package.
+    bool hasAssets() const;
+    /// Two lists of equal length, in the module's order.
+    const std::vector<std::string>& assetNameArray() const;
+    const std::vector<AssetClass>& assetDataArray() const;
+    void registerClass(std::string name, AssetClass asset);
+    /// The first asset of that name.
+    std::optional<AssetClass> findAsset(std::string_view name) const;
+
+    /// A new instance of the display tree, named after the root; an empty clip when the module has none.
+    ClipPtr makeDisplayTree() const;
+};
+
+} // namespace runtime

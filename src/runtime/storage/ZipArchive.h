@@ -1,0 +1,26 @@
+#pragma once
+
+#include "runtime/core/Text.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace runtime {
+
+/// A zip archive in memory.
+class ZipArchive {
+public:
+    /// Throws an Error for data that is no whole archive, or that would unpack to an absurd size.
+    explicit ZipArchive(Bytes bytes);
+    ~ZipArchive();
+
+    /// The files, in archive order.
+    const std::vector<std::string>& entryNames() const;
+    bool has(std::string_view name) const;
+    /// Throws an Error for an entry that is missing or damaged.
+    Bytes read(std::string_view name) const;
+};
+
+} // namespace runtime

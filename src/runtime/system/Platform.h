@@ -1,0 +1,30 @@
+#pragma once
+
+#include "runtime/system/Application.h"
+
+#include <memory>
+
+namespace runtime {
+
+/// The process's connection to the desktop. One is made before any Application and outlives them all.
+class Platform {
+public:
+    struct Options {
+        /// Costs memory and start time, and cannot be turned on later.
+        bool webViews = false;
+    };
+
+    explicit Platform(Options options);
+    ~Platform();
+
+    /// The real surroundings: the package beside the executable, the user's data folder, the system's clock, chance,
+    /// sound device and link opener, and the device log on standard error.
+    static Application::Options surroundings(Descriptor descriptor);
+
+    /// Drives the application until it exits, and gives its status. SIGINT and SIGTERM close it.
+    int run(Application& application);
+    /// Handles what windows and the network have waiting, and returns. For those who drive the scheduler themselves.
+    static void processEvents();
+};
+
+} // namespace runtime
