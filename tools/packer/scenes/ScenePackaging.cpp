@@ -68,11 +68,6 @@ void writeThumbnail(Job& job, int id, const std::string& scene, const QRect& cro
                  whole.copy(crop).scaled(thumbnailSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
-/// Until every scene is painted, a level whose scene is missing plays the first scene.
-std::string sceneOrStandIn(const Job& job, const std::string& scene) {
-    return std::filesystem::exists(elementFile(job, scene)) ? scene : "0";
-}
-
 } // namespace
 
 void packScene(Studio& studio, const Path& source, const Path& package) {
@@ -94,7 +89,7 @@ void packLevels(Job& job, const Path& source, const Path& sceneDocument) {
     std::set<std::string> scenes;
     int id = 0;
     for (const pugi::xml_node level : levels.document_element().children("level")) {
-        const std::string scene = sceneOrStandIn(job, level.attribute("scene").value());
+        const std::string scene = level.attribute("scene").value();
         const std::string subject = "level " + std::to_string(id) + ": ";
         if (!std::filesystem::exists(elementFile(job, scene)))
             return job.fault(source, subject + "there is no scene \"" + scene + '"');
