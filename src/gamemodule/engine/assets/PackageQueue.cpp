@@ -1,0 +1,72 @@
+#include "gamemodule/engine/assets/PackageQueue.h"
+
+#include "gamemodule/engine/GameState.h"
+#include "gamemodule/engine/assets/AssetLibrary.h"
+#include "gamemodule/engine/assets/DataModule.h"
+#include "gamemodule/engine/assets/EmbeddedPackage.h"
+#include "gamemodule/engine/externalAPIs/ExternalAPIManager.h"
+#include "runtime/core/Scheduler.h"
+#include "runtime/net/Fetch.h"
+#include "runtime/system/Log.h"
+
+namespace gamemodule {
+
+using namespace runtime;
+
+namespace {
+
+std::string addressOf(const std::string& fileName) {
+    const std::string path = GameState::vars().gameName.value_or("") + "/" + fileName;
+    const auto* bridge = ExternalAPIManager::REFERENCE();
+    return bridge ? bridge->resolveUpdatePath(path) : path;
+}
+
+void registerPackage(const Module& package) {
+    std::vector<AssetLibrary::Asset> assets;
+    for (const auto& type : package.assetDataArray())
+        assets.push_back(AssetLibrary::instantiate(type));
+    for (std::size_t index = 0; index < assets.size(); ++index)
+        AssetLibrary::registerAsset(package.assetNameArray()[index], std::move(assets[index]));
+}
+
+} // namespace
+
+void PackageQueue::add(Request request) {
+    requests_.push_back(std::move(request));
+    if (requests_.size() == 1)
+        startFirst();
+}
+
+void PackageQueue::startFirst() {
+    const std::string& fileName = requests_.front().fileName;
+    if (const auto embedded = std::dynamic_pointer_cast<EmbeddedPackage>(AssetLibrary::getClip(fileName))) {
+        load_ = post([this, embedded] { receive(embedded->bytes); });
+        return;
+    }
+    load_ = fetch({.url = addressOf(fileName)}, {.onComplete = [this](const Bytes& bytes) { receive(bytes); },
+                                                 .onError = [this](const Error& error) { fail(error.message()); }});
+}
+
+void PackageQueue::receive(const Bytes& bytes) {
+    try {
+        registerPackage(*openDataModule(bytes));
+    } catch (const std::exception& error) {
+        return fail(error.what());
+    }
+    finishFirst(requests_.front().onLoaded);
+}
+
+void PackageQueue::fail(const std::string& reason) {
+    deviceLog("AssetLibrary", "could not load the package " + requests_.front().fileName + ": " + reason);
+    finishFirst(requests_.front().onFailed);
+}
+
+void PackageQueue::finishFirst(std::function<void()> callback) {
+    requests_.pop_front();
+    if (!requests_.empty())
+        startFirst();
+    if (callback)
+        callback();
+}
+
+} // namespace gamemodule
