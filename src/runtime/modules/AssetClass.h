@@ -5,7 +5,13 @@
 #include "runtime/imaging/Picture.h"
 #include "runtime/sound/Sound.h"
 
+#include <functional>
+#include <optional>
+
 namespace runtime {
+
+class AssetClass;
+using AssetLookup = std::function<std::optional<AssetClass>(std::string_view name)>;
 
 /// An asset as a module carries it. Each make call gives a new instance, and throws an Error when the asset is of
 /// another kind or damaged. Copies are cheap and stay usable after the module is gone.
@@ -15,8 +21,10 @@ public:
 
     /// An asset that belongs to no module.
     AssetClass(Kind kind, Bytes bytes);
+    /// A clip finds the pictures that it shows through `siblings`.
+    AssetClass(Kind kind, std::function<Bytes()> read, AssetLookup siblings);
 
-    Kind kind() const;
+    Kind kind() const { return kind_; }
 
     PicturePtr makePicture() const;
     ClipPtr makeClip() const;
@@ -25,6 +33,13 @@ public:
     Bytes bytes() const;
     /// The bytes as UTF-8, without a byte-order mark.
     std::string text() const;
+
+private:
+    void expect(Kind kind) const;
+
+    Kind kind_;
+    std::function<Bytes()> read_;
+    AssetLookup siblings_;
 };
 
 } // namespace runtime

@@ -46,10 +46,21 @@ public:
     void unloadAndStop();
 
     /// Each is null until a load has completed, and for content that has no such thing.
-    const DisplayObjectPtr& content() const;
-    const std::shared_ptr<Module>& module() const;
+    const DisplayObjectPtr& content() const { return content_; }
+    const std::shared_ptr<Module>& module() const { return module_; }
     PicturePtr picture() const;
-    const std::shared_ptr<ClassDomain>& domain() const;
+    const std::shared_ptr<ClassDomain>& domain() const { return domain_; }
+
+private:
+    void complete(Bytes bytes, const LoaderContext& context, const std::string& url);
+    void makeContent(Bytes bytes, const LoaderContext& context, const std::string& url);
+    void startProgram(const LoaderContext& context);
+    void fail(const Error& error);
+
+    DisplayObjectPtr content_;
+    std::shared_ptr<Module> module_;
+    std::shared_ptr<ClassDomain> domain_;
+    Handle pending_;
 };
 
 using LoaderPtr = std::shared_ptr<Loader>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,5 +26,11 @@ std::string fileUrl(std::string_view absolutePath);
 bool isWebUrl(std::string_view url);
 /// Names a packaged file: it has no scheme but "app:/" and stays inside the package.
 bool isPackageUrl(std::string_view url);
+
+/// The file that an address names inside the package, or by a "file://" path; a query is dropped.
+std::optional<std::string> packagePath(std::string_view url);
+std::optional<std::string> localPath(std::string_view url);
+/// Puts "app:/" before the path of a packaged file; any other address is unchanged.
+std::string absoluteUrl(std::string_view url);
 
 } // namespace runtime

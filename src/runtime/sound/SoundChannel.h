@@ -7,8 +7,10 @@
 
 namespace runtime {
 
+class Playback;
+
 struct PlayOptions {
-    /// Milliseconds into the sound at which the first playing starts.
+    /// Milliseconds into the sound at which each playing starts.
     double offset = 0;
     /// How often the sound plays in all, without a gap.
     int times = 1;
@@ -29,6 +31,12 @@ public:
     void setVolume(double volume);
     /// Milliseconds into the sound; after a stop, where it stopped.
     double position() const;
+
+private:
+    friend SoundChannel playSound(const SoundPtr& sound, PlayOptions options);
+
+    std::shared_ptr<Playback> playback_;
+    std::shared_ptr<Callback<>> onComplete_;
 };
 
 /// Gives an empty channel when the device has none free.

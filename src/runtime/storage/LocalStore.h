@@ -29,7 +29,15 @@ public:
     void close();
 
 private:
+    explicit LocalStore(std::string_view name);
+
+    void load();
+    void setDamagedFileAside();
+
+    std::string fileName_;
     Value::Map data_;
+    /// The file could not be read and is still in its place, where a flush must not overwrite it.
+    bool damaged_ = false;
 };
 
 /// "flushed" or "failed".

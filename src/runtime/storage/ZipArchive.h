@@ -21,6 +21,13 @@ public:
     bool has(std::string_view name) const;
     /// Throws an Error for an entry that is missing or damaged.
     Bytes read(std::string_view name) const;
+
+private:
+    struct Library;
+
+    Bytes bytes_;
+    std::unique_ptr<Library> library_;
+    std::vector<std::string> entryNames_;
 };
 
 } // namespace runtime

@@ -37,8 +37,8 @@ Application::~Application() {
     stage_->removeChildren();
     scheduler_->runCleanUps();
     domain_->destroyObjects();
-    scheduler_->runCleanUps();
     stage_.reset();
+    scheduler_->runCleanUps();
     facilities_.clear();
     domain_.reset();
     runningApplication = nullptr;

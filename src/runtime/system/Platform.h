@@ -14,9 +14,12 @@ public:
         bool webViews = false;
     };
 
+    /// Throws an Error when there is no desktop to connect to.
     explicit Platform(Options options);
     ~Platform();
 
+    /// The packaged files, found relative to the executable. Needs no Platform object.
+    static std::string packageDirectory();
     /// The real surroundings: the package beside the executable, the user's data folder, the system's clock, chance,
     /// sound device and link opener, and the device log on standard error.
     static Application::Options surroundings(Descriptor descriptor);
@@ -25,6 +28,10 @@ public:
     int run(Application& application);
     /// Handles what windows and the network have waiting, and returns. For those who drive the scheduler themselves.
     static void processEvents();
+
+private:
+    struct Toolkit;
+    std::unique_ptr<Toolkit> toolkit_;
 };
 
 } // namespace runtime

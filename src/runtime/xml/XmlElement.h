@@ -54,6 +54,16 @@ public:
     bool sameContent(const XmlElement& other) const;
     /// The very same element.
     bool operator==(const XmlElement& other) const;
+
+private:
+    struct Document;
+    struct Node;
+
+    XmlElement(std::shared_ptr<Document> document, const Node& node);
+    Node node() const;
+
+    std::shared_ptr<Document> document_;
+    void* node_ = nullptr;
 };
 
 } // namespace runtime
