@@ -1,0 +1,78 @@
+#include "wrapper/natives/extensions/ReferralTransmitter.h"
+
+#include "runtime/net/Fetch.h"
+#include "runtime/net/Url.h"
+#include "runtime/storage/LocalStore.h"
+#include "wrapper/natives/extensions/ReferralExtension.h"
+
+namespace wrapper {
+
+using namespace runtime;
+
+namespace {
+
+constexpr char MARKS_STORE[] = ".kvrtrans";
+
+/// The servers decode the five fixed fields twice. This inner encoding spares five more marks than RFC 3986 does.
+std::string encodeInner(std::string_view value) {
+    std::string encoded = encodeUriComponent(value);
+    for (const char* mark : {"!", "*", "'", "(", ")"})
+        encoded = replaceAll(encoded, encodeUriComponent(mark), mark);
+    return encoded;
+}
+
+} // namespace
+
+ReferralTransmitter::ReferralTransmitter(std::string destination, std::string context, std::string endpoint,
+                                         std::string expectedResponse, std::string tagFilter)
+    : expectedResponse_(std::move(expectedResponse)), destination_(std::move(destination)),
+      endpoint_(std::move(endpoint)), tagFilter_(std::move(tagFilter)), context_(std::move(context)) {}
+
+void ReferralTransmitter::run() const {
+    ReferralExtension::log({"Running transmitter for", destination_});
+    if (LocalStore::open(MARKS_STORE)->get(destination_) == true) {
+        ReferralExtension::log({"Already transmitted succesfully"});
+        return;
+    }
+
+    std::string tag = ReferralExtension::getReferralTag();
+    if (tag == "null")
+        tag.clear();
+    if (!tagFilter_.empty() && tag != tagFilter_) {
+        ReferralExtension::log({"Referral tag mismatch:", tag, "vs", tagFilter_, "for", destination_});
+        return;
+    }
+
+    fetch({.url = endpoint_, .method = Request::Method::Post, .body = form(tag)},
+          {.onComplete = [*this](const Bytes& reply) { handleReply(reply); }})
+        .detach();
+}
+
+std::string ReferralTransmitter::form(const std::string& tag) const {
+    const Value referral = ReferralExtension::getReferral();
+    FormFields fields{
+        {"package_name", ReferralExtension::getPackageName()},
+        {"device_id", ReferralExtension::getDeviceID()},
+        {"referral_tag", tag},
+        {"referral_data", referral["raw_referrer"].toOptionalText().value_or("")},
+        {"context", context_},
+    };
+    for (auto& [name, value] : fields)
+        value = encodeInner(value);
+    for (const auto& [key, value] : referral.map())
+        fields.emplace_back("ref_" + key, value.toText());
+    return encodeForm(fields);
+}
+
+void ReferralTransmitter::handleReply(const std::string& reply) const {
+    if (!expectedResponse_.empty() && reply != expectedResponse_) {
+        ReferralExtension::log({"Bad return from server for", destination_});
+        return;
+    }
+    ReferralExtension::log({"Succesful storage for", destination_});
+    const auto marks = LocalStore::open(MARKS_STORE);
+    marks->set(destination_, true);
+    marks->flush();
+}
+
+} // namespace wrapper
