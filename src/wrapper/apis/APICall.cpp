@@ -13,13 +13,12 @@ namespace {
 
 constexpr char SECRET_KEY[] = "auth";
 
-/// For an address, and for an error text that may quote one.
-std::string maskSecret(std::string text, const FormFields& pairs) {
-    for (const auto& pair : pairs) {
-        if (pair.first == SECRET_KEY)
-            text = replaceAll(text, encodeForm({pair}), pair.first + "=***");
+FormFields masked(FormFields pairs) {
+    for (auto& [key, value] : pairs) {
+        if (key == SECRET_KEY)
+            value = "hidden";
     }
-    return text;
+    return pairs;
 }
 
 Value parseOrNothing(std::string_view text) {
@@ -33,20 +32,20 @@ Value parseOrNothing(std::string_view text) {
 } // namespace
 
 void APICall::send(const Server& server) const {
-    const std::string url = buildSetting(server.setting) + "/api/" + name + "?" + encodeForm(pairs);
-    trace("[APICall] " + maskSecret(url, pairs));
+    const std::string address = buildSetting(server.setting) + "/api/" + name + "?";
+    trace("[APICall] " + address + encodeForm(masked(pairs)));
 
-    const auto onReply = [*this, server](const Bytes& text) {
+    const auto onReply = [onSuccess = onSuccess, onError = onError, server](const Bytes& text) {
         const Value reply = parseOrNothing(text);
         const Handler& handler = server.isFailure(reply) ? onError : onSuccess;
         if (handler && !reply.isNothing())
             handler(reply);
     };
-    const auto onNoReply = [*this](const Error& error) {
+    const auto onNoReply = [onError = onError](const Error& error) {
         if (onError)
-            onError(Value::Map{{"error", maskSecret(error.message(), pairs)}});
+            onError(Value::Map{{"error", error.message()}});
     };
-    fetch({.url = url}, {onReply, onNoReply}).detach();
+    fetch({.url = address + encodeForm(pairs)}, {onReply, onNoReply}).detach();
 }
 
 } // namespace wrapper
