@@ -1,0 +1,32 @@
+#include "gamemodule/engine/menu/items/CustomTextInput.h"
+
+#include "gamemodule/engine/GameState.h"
+#include "gamemodule/engine/core/ActionManager.h"
+#include "runtime/text/TextField.h"
+
+namespace gamemodule {
+
+void CustomTextInput::finishConstruction() {
+    if (!textField_)
+        return;
+    textField_->setEditable(true);
+    textField_->setMultiline(false);
+    handles_ += ActionManager::registerAction("updateToVariable", [this] { updateToVariable(); });
+}
+
+void CustomTextInput::checkStates() {
+    MenuItemBase::checkStates();
+    if (bound())
+        GameState::set(myData.attribute("editVar"), textField_->text());
+}
+
+bool CustomTextInput::bound() const {
+    return textField_ && myData.has("editVar");
+}
+
+void CustomTextInput::updateToVariable() {
+    if (bound())
+        textField_->setText(GameState::get(myData.attribute("editVar")).toOptionalText().value_or(""));
+}
+
+} // namespace gamemodule
