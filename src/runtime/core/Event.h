@@ -36,6 +36,7 @@ public:
     /// Has no effect on an event that is not cancelable.
     void preventDefault() { defaultPrevented_ = cancelable_; }
     bool defaultPrevented() const { return defaultPrevented_; }
+    bool propagationStopped() const { return stopped_; }
     /// The remaining listeners of the current object still run.
     void stopPropagation() { stopped_ = true; }
     void stopImmediatePropagation() { stopped_ = stoppedImmediately_ = true; }

@@ -24,6 +24,8 @@ public:
     void gotoAndPlay(int frame);
 
 private:
+    void enter(int frame);
+
     int totalFrames_;
     int currentFrame_ = 1;
     Handle playback_;

@@ -5,11 +5,14 @@
 #include "runtime/display/Filter.h"
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace runtime {
 
+class Artwork;
 class DisplayObject;
 class Sprite;
 class Stage;
@@ -76,6 +79,9 @@ public:
     /// the coordinates of the masked object's parent.
     const DisplayObjectPtr& mask() const { return mask_; }
     void setMask(DisplayObjectPtr mask);
+    bool servesAsMask() const { return maskUses_ > 0; }
+    /// From the mask's coordinates to this object's; nothing without a mask, and when the object is scaled flat.
+    std::optional<Matrix> maskMatrix() const;
 
     /// Off, the pointer events over this object's own content go to its parent. Bitmaps and shapes start off.
     /// A sprite that is off lets them through to what lies beneath.
@@ -93,16 +99,25 @@ public:
 
     /// From the object's coordinates to its parent's.
     Matrix matrix() const;
+    /// From the object's coordinates to its root's. Like all measures, it leaves rotationX and rotationY aside.
+    Matrix globalMatrix() const;
     Point localToGlobal(Point point) const;
     Point globalToLocal(Point point) const;
     /// Where the pointer was last seen, in the object's coordinates.
     Point pointerPosition() const;
+
+    /// What the object itself shows, for the runtime's painter; null for nothing.
+    virtual const Artwork* artwork() const { return nullptr; }
+    /// Empty for all but sprites.
+    virtual std::span<const DisplayObjectPtr> childSpan() const { return {}; }
 
 protected:
     EventDispatcher* eventParent() const override;
 
 private:
     friend class Sprite;
+
+    Rect boundsUnder(const Matrix& matrix) const;
 
     std::string name_;
     Sprite* parent_ = nullptr;
@@ -118,6 +133,9 @@ private:
     Tint tint_;
     double saturation_ = 1;
     DisplayObjectPtr mask_;
+    int maskUses_ = 0;
+    /// Between ADDED_TO_STAGE and REMOVED_FROM_STAGE.
+    bool announced_ = false;
 };
 
 } // namespace runtime

@@ -3,11 +3,15 @@
 #include "runtime/core/Geometry.h"
 #include "runtime/imaging/Picture.h"
 
+#include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
 
 namespace runtime {
+
+class Artwork;
+class Drawing;
 
 struct SolidFill {
     Rgb color = 0x000000;
@@ -51,6 +55,9 @@ struct Stroke {
 /// A figure takes pointer input whatever its alpha, so a fill of alpha 0 is a hit area.
 class Graphics {
 public:
+    Graphics();
+    ~Graphics();
+
     void clear();
     bool empty() const;
 
@@ -63,6 +70,14 @@ public:
     /// Includes the thickness of lines and outlines.
     Rect bounds() const;
     bool contains(Point point) const;
+
+    /// Null while empty.
+    const Artwork* artwork() const;
+
+private:
+    Drawing& drawing();
+
+    std::unique_ptr<Drawing> drawing_;
 };
 
 } // namespace runtime

@@ -14,6 +14,7 @@ public:
     const Graphics& graphics() const { return graphics_; }
 
     Rect contentBounds() const override { return graphics_.bounds(); }
+    const Artwork* artwork() const override { return graphics_.artwork(); }
 
 private:
     Graphics graphics_;

@@ -58,8 +58,13 @@ public:
     void setPerspective(std::optional<Perspective> perspective);
 
     Rect contentBounds() const override;
+    const Artwork* artwork() const override { return graphics_.artwork(); }
+    std::span<const DisplayObjectPtr> childSpan() const override { return children_; }
 
 private:
+    static void announceArrival(DisplayObject& child);
+    void announceDeparture(DisplayObject& child);
+
     Graphics graphics_;
     std::vector<DisplayObjectPtr> children_;
     bool mouseChildren_ = true;

@@ -16,6 +16,7 @@ using PicturePtr = std::shared_ptr<Picture>;
 struct DrawOptions {
     Matrix matrix;
     double alpha = 1;
+    /// Off, the pictures within a display object keep their own setting.
     bool smooth = true;
 };
 
@@ -29,7 +30,9 @@ public:
     static constexpr int MAX_SIDE = 8192;
     static constexpr int MAX_PIXELS = 4096 * 4096;
 
-    /// An opaque picture ignores the alpha of `fill`. Throws an Error for a size below 1 or beyond the limits.
+    /// Throws an Error for a size below 1 or beyond the limits.
+    static void requireSize(int width, int height);
+    /// An opaque picture ignores the alpha of `fill`. Throws as requireSize() does.
     static PicturePtr create(int width, int height, bool transparent = true, Argb fill = 0);
     /// Reads PNG, JPEG and GIF. Throws an Error for anything else, for damaged data and for a size beyond the limits.
     static PicturePtr decode(std::string_view bytes);

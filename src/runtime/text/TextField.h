@@ -3,12 +3,16 @@
 #include "runtime/display/DisplayObject.h"
 #include "runtime/text/TextFormat.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 namespace runtime {
+
+class TextBox;
+class TextEditor;
 
 /// A box of text, 100 by 100 at first, that cuts off what does not fit. The whole box takes pointer input.
 /// Indices count code points, and "\n" breaks a line. Event::CHANGE tells of each edit by the user.
@@ -68,6 +72,12 @@ public:
     void setSelection(std::size_t begin, std::size_t end);
 
     Rect contentBounds() const override;
+    const Artwork* artwork() const override;
+    /// Where the runtime takes the user's input.
+    TextEditor editor();
+
+private:
+    std::unique_ptr<TextBox> box_;
 };
 
 using TextFieldPtr = std::shared_ptr<TextField>;
