@@ -1,0 +1,109 @@
+#include "runtime/net/Fetch.h"
+
+#include "runtime/net/Url.h"
+#include "support/AppTest.h"
+#include "support/LoopbackServer.h"
+
+namespace runtime {
+namespace {
+
+using support::LoopbackServer;
+using testing::StartsWith;
+using Delivery = LoopbackServer::Reply::Delivery;
+
+struct FetchTest : support::AppTest {
+    void start(Request request) {
+        outcomes.clear();
+        transfer = fetch(std::move(request),
+                         {.onComplete = [this](const Bytes& body) { outcomes.push_back("body:" + body); },
+                          .onError = [this](const Error& error) { outcomes.push_back("error:" + error.message()); },
+                          .onProgress =
+                              [this](std::int64_t loaded, std::int64_t total) {
+                                  progress = {loaded, total};
+                              }});
+        EXPECT_TRUE(outcomes.empty());
+    }
+
+    std::string outcomeOf(Request request) {
+        start(std::move(request));
+        waitUntil([this] { return !transfer.active(); });
+        return join(outcomes, "|");
+    }
+
+    LoopbackServer server;
+    std::vector<std::string> outcomes;
+    std::pair<std::int64_t, std::int64_t> progress;
+    Handle transfer;
+};
+
+TEST_F(FetchTest, SendsTheRequestAsGiven) {
+    const Bytes binary("\0\xFF", 2);
+    server.answer("/api", {.body = binary});
+    const std::string query = encodeForm({{"a b", "x&y=+é"}, {"twice", encodeUriComponent("/")}});
+
+    EXPECT_EQ(outcomeOf({.url = server.url() + "/api?" + query,
+                         .method = Request::Method::Post,
+                         .headers = {{"x-full", "1"}, {"x-empty", ""}},
+                         .body = "{}"}),
+              "body:" + binary);
+
+    const auto& request = server.requests().at(0);
+    EXPECT_EQ(request.method + " " + request.target + " " + request.body,
+              "POST /api?a%20b=x%26y%3D%2B%C3%A9&twice=%252F {}");
+    EXPECT_EQ(request.query.at("a b"), "x&y=+é");
+    EXPECT_EQ(request.header("content-type"), "application/x-www-form-urlencoded");
+    EXPECT_THAT(request.headers, testing::Contains(testing::Pair("x-empty", "")));
+}
+
+TEST_F(FetchTest, EveryFailureIsOneLaterError) {
+    package("inside.txt", "x");
+    support::writeFile(dataDirectory() + "/outside.txt", "x");
+    server.answer("/cut", {.body = "0123456789", .delivery = Delivery::CutShort});
+    server.answer("/away", {.status = 302, .headers = {{"Location", fileUrl(dataDirectory() + "/outside.txt")}}});
+
+    const std::string urls[] = {
+        server.url() + "/cut", server.url() + "/away", LoopbackServer::refusingUrl(), "",
+        "/inside.txt",         "missing.txt",          "../data/outside.txt",         "app:/../data/outside.txt",
+        "ftp://127.0.0.1/x",   "file:///dev/zero"};
+    for (const std::string& url : urls)
+        EXPECT_THAT(outcomeOf({url}), testing::MatchesRegex("error:[^|]+")) << url;
+    EXPECT_EQ(outcomeOf({server.url() + "/none?hash=secret"}), "error:HTTP status 404");
+    EXPECT_THAT(outcomeOf({.url = server.url(), .headers = {{"a", "b\r\nc: d"}}}), StartsWith("error:A header"));
+}
+
+TEST_F(FetchTest, ReadsPackagedAndLocalFiles) {
+    package("a b/c.txt", "packaged");
+    support::writeFile(dataDirectory() + "/odd ?%.txt", "local");
+
+    EXPECT_EQ(outcomeOf({"a b/c.txt?0.5"}), "body:packaged");
+    EXPECT_EQ(outcomeOf({"app:/a b/c.txt"}), "body:packaged");
+    EXPECT_EQ(outcomeOf({fileUrl(dataDirectory() + "/odd ?%.txt")}), "body:local");
+}
+
+TEST_F(FetchTest, ReportsProgressAndTimesOutWithoutIt) {
+    server.answer("/", {.body = "0123456789", .delivery = Delivery::Stalled});
+    start({.url = server.url() + "/", .timeout = 1000});
+    advance(900);
+    waitUntil([this] { return progress.first == 5; });
+    EXPECT_EQ(progress.second, 10);
+
+    advance(999);
+    EXPECT_TRUE(outcomes.empty());
+    advance(1);
+    EXPECT_THAT(outcomes, testing::ElementsAre("error:The server did not answer in time"));
+}
+
+TEST_F(FetchTest, ACancelledRequestIsNeverHeardOf) {
+    server.answer("/held", {.body = "late", .delivery = Delivery::Held});
+    server.answer("/next", {.body = "next"});
+    start({server.url() + "/held"});
+    waitUntil([this] { return !server.requests().empty(); });
+    server.release();
+
+    EXPECT_EQ(outcomeOf({server.url() + "/next"}), "body:next");
+    advance(60000);
+    EXPECT_EQ(outcomes.size(), 1U);
+}
+
+} // namespace
+} // namespace runtime
