@@ -1,9 +1,11 @@
 #pragma once
 
+#include "gamemodule/engine/playerUnique/InitPreloaderAssets.h"
 #include "runtime/display/Clip.h"
 #include "runtime/xml/XmlElement.h"
 
 #include <memory>
+#include <optional>
 
 namespace gamemodule {
 
@@ -40,25 +42,24 @@ public:
 private:
     void start();
     void readConfig();
-    void runDomainActions();
-    void startTracking();
     void connectToHost();
     void listenToDisplay();
     void drawMenus();
     void checkLoading();
     void applyHandOverMode();
+    void loadPackages();
     void showMain();
 
     runtime::SpritePtr baseLayer_;
     runtime::SpritePtr overlayLayer_;
     std::shared_ptr<MenuScreenManager> menuManager_;
     std::shared_ptr<Main> main_;
+    std::optional<InitPreloaderAssets> assets_;
     bool startedUp_ = false;
     runtime::Handle arrival_;
     runtime::Handle continueAction_;
     runtime::Handle loadingCheck_;
-    runtime::Handle loadProgress_;
-    runtime::HandleSet listeners_;
+    runtime::HandleSet handles_;
 };
 
 } // namespace gamemodule
