@@ -13,6 +13,9 @@ public:
     /// What the game-data client sends as "device".
     static constexpr char DEVICE_ID[] = "test-device";
 
+    /// Ends the app while `debugLines` can still take what its objects log as they go.
+    ~WrapperTest() override { restart(); }
+
     /// Starts a new app on the same folders, with the app object on the stage, the store context of setting "ctx" and
     /// an initialised game-data client. Setting "dbg" is "logcat" unless it is given. No event has run on return, so
     /// the direct links arrive with the next settle(). Install further extensions after this and before their first
