@@ -1,0 +1,18 @@
+#pragma once
+
+#include "runtime/modules/Loader.h"
+
+namespace wrapper {
+
+/// The one loader that lets a module start a program. It fetches the file as bytes, and loads those.
+class LocalLoader : public runtime::Loader {
+public:
+    void load(const std::string& url, runtime::LoaderContext context) override;
+    /// As unloadAndStop(), and also ends a fetch that is under way.
+    void close();
+
+private:
+    runtime::Handle fetcher_;
+};
+
+} // namespace wrapper
