@@ -5,6 +5,7 @@
 #include "gamemodule/engine/core/SoundManager.h"
 #include "gamemodule/engine/core/Utility.h"
 #include "gamemodule/engine/externalAPIs/ExternalAPIManager.h"
+#include "gamemodule/engine/hiddenObject/HiddenObjectGame.h"
 #include "gamemodule/engine/playerUnique/GameData.h"
 #include "gamemodule/engine/playerUnique/InitMainAssets.h"
 #include "gamemodule/game/Preloader.h"
@@ -71,7 +72,9 @@ void Main::begin() {
     includeEngines();
 }
 
-void Main::includeEngines() {}
+void Main::includeEngines() {
+    addChild(std::make_shared<HiddenObjectGame>());
+}
 
 void Main::onDeactivate() {
     auto& vars = GameState::vars();
