@@ -202,5 +202,32 @@ TEST_F(StartUp, TheShippedGameReachesItsTitleWithMusic) {
     EXPECT_THAT(deviceLog, IsEmpty());
 }
 
+TEST_F(StartUp, APlayerWhoLeavesALevelContinuesThereEvenAfterAnIdleRun) {
+    const auto choose = [this](const std::string& text) {
+        const auto control = findText(text);
+        ASSERT_TRUE(control) << text;
+        tap(*control);
+    };
+    startShippedGame();
+    EXPECT_FALSE(findText("Continue"));
+    for (const char* text : {"Play", "Challenge", "Pictures"})
+        choose(text);
+    run("newGame;setScene,2");
+    advance(2000);
+    run("showHint");
+    const std::string gameScreen = var("currentMenuName");
+    container.send("qmwGamePausing");
+
+    restart();
+    startShippedGame();
+    container.send("qmwGamePausing");
+
+    restart();
+    startShippedGame();
+    choose("Continue");
+    EXPECT_EQ(var("currentMenuName"), gameScreen);
+    EXPECT_EQ(var("currentLevel") + " " + var("hintsLeft") + " " + var("challengeMode"), "2 5 true");
+}
+
 } // namespace
 } // namespace gamemodule
