@@ -18,10 +18,6 @@ namespace {
 constexpr double LONGEST_REACH = 400;
 constexpr qsizetype LARGEST_LAYER = 48 << 20;
 
-QRect grown(const QRect& rect, int margin) {
-    return rect.adjusted(-margin, -margin, margin, margin);
-}
-
 /// With a pixel to spare for rounding and soft edges.
 QRect pixelsTouched(const QTransform& transform, const Rect& bounds) {
     return isPaintable(transform, bounds) ? grown(enclosingPixels(transform.mapRect(toQt(bounds))), 1) : QRect();

@@ -40,6 +40,10 @@ QRect enclosingPixels(const QRectF& rect);
 /// Each of the four numbers is cut toward zero.
 QRect cutToPixels(const Rect& rect);
 
+inline QRect grown(const QRect& rect, int margin) {
+    return rect.adjusted(-margin, -margin, margin, margin);
+}
+
 inline std::int64_t pixelCount(const QRect& rect) {
     return std::int64_t{rect.width()} * rect.height();
 }
