@@ -9,14 +9,6 @@
 namespace runtime {
 namespace {
 
-Bytes readPackaged(const std::string& path) {
-    for (const std::string& folder : Application::current().options().packageDirectories) {
-        if (const Directory directory(folder); directory.exists(path))
-            return directory.read(path);
-    }
-    throw Error("Cannot read " + path + ": No such packaged file", ErrorId::NotFound);
-}
-
 Bytes readLocal(const std::string& url) {
     if (const auto path = packagePath(url))
         return readPackaged(*path);
@@ -59,6 +51,14 @@ private:
 };
 
 } // namespace
+
+Bytes readPackaged(const std::string& path) {
+    for (const std::string& folder : Application::current().options().packageDirectories) {
+        if (const Directory directory(folder); directory.exists(path))
+            return directory.read(path);
+    }
+    throw Error("Cannot read " + path + ": No such packaged file", ErrorId::NotFound);
+}
 
 Handle fetch(Request request, FetchListener listener) {
     if (isWebUrl(request.url))

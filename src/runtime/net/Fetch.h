@@ -41,4 +41,7 @@ struct FetchListener {
 /// Calls exactly one of onComplete and onError, always as a later event, unless the handle is cancelled first.
 Handle fetch(Request request, FetchListener listener);
 
+/// Reads a packaged file at once, for the small ones that code needs as it is made. Throws an Error when it fails.
+Bytes readPackaged(const std::string& path);
+
 } // namespace runtime

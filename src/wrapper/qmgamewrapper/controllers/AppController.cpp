@@ -11,6 +11,7 @@
 #include "wrapper/qmgamewrapper/context/AppContext.h"
 #include "wrapper/qmgamewrapper/hosting/ApiProxy.h"
 #include "wrapper/qmgamewrapper/hosting/GameWrapper.h"
+#include "wrapper/qmgamewrapper/overlays/OverlayManager.h"
 #include "wrapper/qmgamewrapper/screens/DesignSpace.h"
 #include "wrapper/qmgamewrapper/tracking/TrackingManager.h"
 #include "wrapper/ui/InlineCommand.h"
@@ -176,7 +177,7 @@ void AppController::onActivate() {
     QMGameWrapper::textDebug(RESUME_LINE);
     pendingResume_ = delayedCall(RESUME_DELAY, [this] {
         resumeGame();
-        // JOIN: OverlayManager::onActivate
+        OverlayManager::onActivate();
     });
 }
 

@@ -6,7 +6,9 @@
 #include "wrapper/qmgamewrapper/context/AppContext.h"
 #include "wrapper/qmgamewrapper/controllers/AppController.h"
 #include "wrapper/qmgamewrapper/device/RateBox.h"
+#include "wrapper/qmgamewrapper/gameservices/GameServicesManager.h"
 #include "wrapper/qmgamewrapper/gameservices/IGameServicesAPI.h"
+#include "wrapper/qmgamewrapper/gameservices/LootsieService.h"
 #include "wrapper/qmgamewrapper/hosting/ApiProxy.h"
 #include "wrapper/qmgamewrapper/hosting/GameWrapper.h"
 #include "wrapper/qmgamewrapper/hosting/LocalLoader.h"
@@ -123,14 +125,16 @@ void GameWrapper::onCustomCommand(const std::string& name) {
 }
 
 void GameWrapper::onGamePause() {
-    // JOIN: LootsieService::toggleTimer(false)
+    if (auto* lootsie = GameServicesManager::findProvider<LootsieService>())
+        lootsie->toggleTimer(false);
     notifyGame(CONTAINER_GAME_PAUSING);
     if (const auto& rewards = QMGameWrapper::instance().rewardAdManager)
         rewards->pause();
 }
 
 void GameWrapper::onGameResume() {
-    // JOIN: LootsieService::toggleTimer(true)
+    if (auto* lootsie = GameServicesManager::findProvider<LootsieService>())
+        lootsie->toggleTimer(true);
     notifyGame(CONTAINER_GAME_RESUMED);
     if (const auto& rewards = QMGameWrapper::instance().rewardAdManager)
         rewards->resume();

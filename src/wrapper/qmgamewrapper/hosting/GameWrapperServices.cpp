@@ -4,6 +4,9 @@
 #include "wrapper/qmgamewrapper/context/AppContext.h"
 #include "wrapper/qmgamewrapper/gameservices/IGameServicesAPI.h"
 #include "wrapper/qmgamewrapper/hosting/GameWrapper.h"
+#include "wrapper/qmgamewrapper/overlays/OverlayManager.h"
+#include "wrapper/qmgamewrapper/retention/QuickLaunchManager.h"
+#include "wrapper/qmgamewrapper/retention/RetentionManager.h"
 #include "wrapper/qmgamewrapper/settings/GameConfig.h"
 
 namespace wrapper {
@@ -22,12 +25,12 @@ void GameWrapper::reportGameState(const std::string& gameState) {
 
     // JOIN: RewardAdManagerMirrim::reportGameState, with setting "kvr"
 
-    // JOIN: RetentionManager::receiveGameState
+    RetentionManager::receiveGameState(gameState);
     if (interstitials)
         interstitials->receiveGameState(gameState);
-    // JOIN: OverlayManager::checkOverlaysWithGameLocation
+    OverlayManager::checkOverlaysWithGameLocation(gameState);
     QMGameWrapper::textDebug("Checking Quicklaunch Manager");
-    // JOIN: QuickLaunchManager::checkOverlaysWithGameLocation
+    QuickLaunchManager::checkOverlaysWithGameLocation(gameState);
     if (gameServicesAPI) {
         QMGameWrapper::textDebug("Passing the game state to GameServices of:" + gameServicesAPI->getName());
         gameServicesAPI->receiveGameState(gameState);
@@ -76,7 +79,7 @@ bool GameWrapper::simulateOnDesktop(const std::string& message) {
     if (context_->platform != PlatformType::DESKTOP)
         return false;
     GameConfig::setVariable("testingMessage", message);
-    // JOIN: OverlayManager::checkOverlaysWithGameLocation("message")
+    OverlayManager::checkOverlaysWithGameLocation("message");
     return true;
 }
 

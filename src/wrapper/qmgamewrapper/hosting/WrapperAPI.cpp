@@ -1,6 +1,8 @@
 #include "wrapper/qmgamewrapper/hosting/WrapperAPI.h"
 
+#include "runtime/core/Error.h"
 #include "runtime/core/Text.h"
+#include "runtime/imaging/Picture.h"
 #include "runtime/system/Descriptor.h"
 #include "wrapper/apis/QMCoinsAPI.h"
 #include "wrapper/apis/QMGameDataAPI.h"
@@ -12,6 +14,7 @@
 #include "wrapper/qmgamewrapper/device/LocalNotifications.h"
 #include "wrapper/qmgamewrapper/gameservices/IGameServicesAPI.h"
 #include "wrapper/qmgamewrapper/hosting/GameWrapper.h"
+#include "wrapper/qmgamewrapper/retention/SharingManager.h"
 #include "wrapper/qmgamewrapper/settings/GameConfig.h"
 #include "wrapper/qmgamewrapper/tracking/TrackingManager.h"
 
@@ -155,14 +158,17 @@ void WrapperAPI::defineRewardedVideo() {
 void WrapperAPI::defineOutreach() {
     define({
         {"shareImage",
-         [] {
+         [](Args a) {
              QMGameWrapper::textDebug("GameWrapper: Sharing Image");
-             // JOIN: SharingManager::shareImage(unbox<Picture>(a[0]), a.text(1), a.text(2))
+             const PicturePtr picture = unbox<Picture>(a[0]);
+             if (!picture)
+                 throw Error("shareImage needs a picture", ErrorId::WrongType);
+             SharingManager::shareImage(*picture, a.text(1), a.text(2));
          }},
         {"shareText",
-         [] {
+         [](Args a) {
              QMGameWrapper::textDebug("GameWrapper: Sharing Text");
-             // JOIN: SharingManager::shareText(a.text(0), a.text(1))
+             SharingManager::shareText(a.text(0), a.text(1));
          }},
         {"scheduleLocalNotification", [](Args a) { scheduleLocalNotification(a[0].toNumber(), a.text(1), a.text(2)); }},
         {"logEvent",

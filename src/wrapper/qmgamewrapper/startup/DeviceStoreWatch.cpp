@@ -6,6 +6,7 @@
 #include "wrapper/natives/wrappertools/WrapperTools.h"
 #include "wrapper/qmgamewrapper/QMGameWrapper.h"
 #include "wrapper/qmgamewrapper/hosting/GameWrapper.h"
+#include "wrapper/qmgamewrapper/overlays/OverlayManager.h"
 #include "wrapper/qmgamewrapper/settings/ALSettings.h"
 
 namespace wrapper {
@@ -29,21 +30,6 @@ void storeDefaults(DeviceSharedObject& store, const std::string& defaults) {
                                  " does not exist yet.  Setting default value of :" + value.toText());
         store.data()[name] = value;
     }
-}
-
-/// The server leaves a message for this app as the location of an overlay.
-void deliverPendingMessage(DeviceSharedObject& store) {
-    const std::string key = "air." + ALSettings::applicationId() + "_message";
-    QMGameWrapper::textDebug("Checking for:" + key);
-    if (const auto message = store.get(key).toOptionalText()) {
-        QMGameWrapper::textDebug("Message of:" + *message);
-        // JOIN: OverlayManager::checkOverlaysWithGameLocation(*message)
-        store.data()[key] = "complete";
-    } else {
-        QMGameWrapper::textDebug("No Message Found");
-    }
-    if (ALSettings::getSetting("clr") == "true")
-        store.data()[key] = "appgratis.xml";
 }
 
 void onOffline(const DeviceSharedObject& store) {
@@ -75,11 +61,37 @@ void DeviceStoreWatch::onReady(DeviceSharedObject& store) {
     if (const auto defaults = ALSettings::getSetting("dso")) {
         storeDefaults(store, *defaults);
         store.dump();
-        deliverPendingMessage(store);
+        takePendingMessage(store);
         store.flush();
     }
     if (GameWrapper* host = GameWrapper::current())
         host->onDSOReady();
+}
+
+/// The server leaves a message for this app as the location of an overlay.
+void DeviceStoreWatch::takePendingMessage(DeviceSharedObject& store) {
+    const std::string key = "air." + ALSettings::applicationId() + "_message";
+    QMGameWrapper::textDebug("Checking for:" + key);
+    if (const auto message = store.get(key).toOptionalText()) {
+        QMGameWrapper::textDebug("Message of:" + *message);
+        message_ = message;
+        deliverMessage();
+        store.data()[key] = "complete";
+    } else {
+        QMGameWrapper::textDebug("No Message Found");
+    }
+    if (ALSettings::getSetting("clr") == "true")
+        store.data()[key] = "appgratis.xml";
+}
+
+void DeviceStoreWatch::onOverlaysRegistered() {
+    overlaysRegistered_ = true;
+    deliverMessage();
+}
+
+void DeviceStoreWatch::deliverMessage() {
+    if (overlaysRegistered_ && message_)
+        OverlayManager::checkOverlaysWithGameLocation(*std::exchange(message_, std::nullopt));
 }
 
 } // namespace wrapper

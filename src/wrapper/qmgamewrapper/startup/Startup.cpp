@@ -18,6 +18,13 @@
 #include "wrapper/qmgamewrapper/device/AudioEnhancement.h"
 #include "wrapper/qmgamewrapper/device/LocalNotifications.h"
 #include "wrapper/qmgamewrapper/device/RateBox.h"
+#include "wrapper/qmgamewrapper/gameservices/GameServicesManager.h"
+#include "wrapper/qmgamewrapper/gameservices/Providers.h"
+#include "wrapper/qmgamewrapper/overlays/OverlayManager.h"
+#include "wrapper/qmgamewrapper/retention/PushNotificationManager.h"
+#include "wrapper/qmgamewrapper/retention/QuickLaunchManager.h"
+#include "wrapper/qmgamewrapper/retention/RetentionManager.h"
+#include "wrapper/qmgamewrapper/retention/SharingManager.h"
 #include "wrapper/qmgamewrapper/settings/ALSettings.h"
 #include "wrapper/qmgamewrapper/settings/GameConfig.h"
 #include "wrapper/qmgamewrapper/tracking/TrackingManager.h"
@@ -140,13 +147,14 @@ void registerOverlays() {
         debug("Skipping overlays, using mirrim");
     } else if (const auto overlays = ALSettings::getSetting("ovr")) {
         debug("Setting up game overlays");
-        // JOIN: OverlayManager::registerOverlay for each of split(*overlays, ";")
+        for (const std::string& entry : split(*overlays, ";"))
+            OverlayManager::registerOverlay(entry);
     }
 }
 
 void startQuickLaunch() {
     debug("Creating QuickLaunchManager");
-    // JOIN: QuickLaunchManager
+    QuickLaunchManager::getInstance();
 }
 
 std::shared_ptr<AppController> makeController(Stage& stage) {
@@ -170,7 +178,8 @@ void startAudioEnhancement() {
 }
 
 void startGameServices() {
-    // JOIN: app().appController->gameWrapper->gameServicesAPI, then its providers
+    app().appController->gameWrapper->gameServicesAPI = GameServicesManager::getInstance();
+    addProvidersFromSettings();
 }
 
 void startPollChannels() {
@@ -201,7 +210,8 @@ void Startup::run(Stage& stage) {
 
 Startup::Startup(Stage& stage) : stage_(stage) {
     TrackingManager::getInstance();
-    // JOIN: RetentionManager, then SharingManager
+    RetentionManager::getInstance();
+    SharingManager::INSTANCE();
     showLoadingText();
     immediateStartup();
 }
@@ -239,11 +249,12 @@ void Startup::delayedStartup() {
     setUpStage();
     startGameData();
     registerOverlays();
+    deviceStore_.onOverlaysRegistered();
     startQuickLaunch();
     app().appController = makeController(stage_);
     startAudioEnhancement();
     startGameServices();
-    // JOIN: PushNotificationManager
+    PushNotificationManager::INSTANCE();
     QMGameDataAPI::logStat(QMGameDataAPI::STAT_APP_STARTED);
     startPollChannels();
     debug("Fully Initialized.");
