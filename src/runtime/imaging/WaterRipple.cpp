@@ -11,8 +11,10 @@
 namespace runtime {
 namespace {
 
-/// The share of a wave's height that is left after one frame.
-constexpr double DAMPING = 0.97;
+/// How hard a cell is pulled toward its neighbours. From 0.5 on the surface is unstable.
+constexpr double TENSION = 0.25;
+/// The share of a cell's velocity that is left after one frame.
+constexpr double DAMPING = 0.99;
 
 Point between(Point from, Point to, double share) {
     return {from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share};
@@ -23,7 +25,7 @@ Point between(Point from, Point to, double share) {
 WaterRipple::WaterRipple(std::shared_ptr<Bitmap> target, double strength, int resolutionDivisor)
     : target_(std::move(target)), source_(target_->picture()), shown_(source_->clone()), strength_(strength),
       cellSize_(std::max(resolutionDivisor, 1)), columns_(source_->width() / cellSize_ + 2),
-      rows_(source_->height() / cellSize_ + 2), heights_(columns_ * rows_), previousHeights_(heights_) {
+      rows_(source_->height() / cellSize_ + 2), heights_(columns_ * rows_), velocities_(heights_) {
     target_->setPicture(shown_);
     frames_ = onFrame([this] {
         spreadWaves();
@@ -43,8 +45,10 @@ void WaterRipple::drop(Point point, double size, double intensity) {
             const double distance = std::hypot(column * cellSize_ - point.x, row * cellSize_ - point.y);
             if (distance < radius) {
                 const std::size_t index = cell(column, row);
-                const double height = intensity * (1 + std::cos(std::numbers::pi * distance / radius)) / 2;
-                heights_[index] = previousHeights_[index] = std::max(heights_[index], height);
+                // Held at a height rather than pushed, so that a drop on every frame cannot build up.
+                const double hold = (1 + std::cos(std::numbers::pi * distance / radius)) / 2;
+                heights_[index] = std::lerp(heights_[index], intensity, hold);
+                velocities_[index] *= 1 - hold;
             }
         }
     }
@@ -59,15 +63,15 @@ void WaterRipple::spreadWaves() {
         for (int column = 0; column < columns_; ++column) {
             const double around = heights_[cell(column - 1, row)] + heights_[cell(column + 1, row)] +
                                   heights_[cell(column, row - 1)] + heights_[cell(column, row + 1)];
-            double& height = previousHeights_[cell(column, row)];
-            height = (around / 2 - height) * DAMPING;
+            const std::size_t index = cell(column, row);
+            velocities_[index] = (velocities_[index] + (around - 4 * heights_[index]) * TENSION) * DAMPING;
         }
     }
-    heights_.swap(previousHeights_);
+    std::ranges::transform(heights_, velocities_, heights_.begin(), std::plus());
 }
 
 std::vector<Point> WaterRipple::displacements() const {
-    const double factor = strength_ * presence_ / 2;
+    const double factor = strength_ * presence_;
     std::vector<Point> offsets;
     offsets.reserve(heights_.size());
     for (int row = 0; row < rows_; ++row) {

@@ -14,8 +14,8 @@ class Bitmap;
 /// drawn into meanwhile: every frame, the bitmap gets a displaced copy.
 class WaterRipple {
 public:
-    /// `strength` is the displacement, in pixels, under a slope that falls by a full drop's height from one cell to
-    /// the next. The waves run on cells of `resolutionDivisor` pixels a side, about one cell a frame.
+    /// `strength` is about the displacement, in pixels, on the flank of a fresh drop. The waves run on cells of
+    /// `resolutionDivisor` pixels a side, about half a cell a frame.
     WaterRipple(std::shared_ptr<Bitmap> target, double strength, int resolutionDivisor);
     WaterRipple(const WaterRipple&) = delete;
     WaterRipple& operator=(const WaterRipple&) = delete;
@@ -42,7 +42,7 @@ private:
     int columns_;
     int rows_;
     std::vector<double> heights_;
-    std::vector<double> previousHeights_;
+    std::vector<double> velocities_;
     Handle frames_;
 };
 

@@ -271,7 +271,7 @@ TEST_F(MenuItemTest, ATextInputOwnsItsVariableUntilToldOtherwise) {
     run("setVar,userName,");
     show("<item type='textInput' editVar='userName' text='{userName}' selectable='true'" + TEXT +
          "/><item type='textInput' editVar='userName'/>");
-    tap({100, 45});
+    tap({100, 22});
     type("Ann");
     run("setVar,userName,lost");
     frames();

@@ -54,7 +54,7 @@ TEST_F(ParticleTest, TheCanvasTintsAndClipsAndAStallEmitsNoClump) {
 
 using WaterRippleTest = support::AppTest;
 
-TEST_F(WaterRippleTest, ADropDisplacesWhatItsWavesReachByThePresence) {
+TEST_F(WaterRippleTest, DropsDisplaceWhatTheirWavesReachAndNeverBuildUp) {
     const auto picture = Picture::create(250, 61, false);
     for (int x = 0; x < 250; ++x)
         picture->fillRect({x * 1.0, 0, 1, 61}, 0xFF000000 | x);
@@ -66,9 +66,17 @@ TEST_F(WaterRippleTest, ADropDisplacesWhatItsWavesReachByThePresence) {
         frames();
         EXPECT_TRUE(displaced(45));
         EXPECT_FALSE(displaced(200));
+
+        for (int frame = 0; frame < 300; ++frame) {
+            water.drop({30, 30}, 30, 1);
+            frames();
+        }
+        for (int x = 0; x < 250; x += 7)
+            EXPECT_NEAR(bitmap->picture()->pixel(x, 30) & 0xFF, x, 25);
+        water.drop({150, 30}, 30, 0);
         water.setPresence(0);
         frames();
-        EXPECT_FALSE(displaced(45));
+        EXPECT_FALSE(displaced(165));
     }
     EXPECT_EQ(bitmap->picture(), picture);
 }

@@ -250,6 +250,10 @@ void MenuItemBase::setText() {
     lastText_ = std::move(text);
     if (GameState::vars().skipTextResize != "true")
         sizeText();
+    centreText();
+}
+
+void MenuItemBase::centreText() {
     textField_->setY((myData.number("height") - textField_->textHeight()) / 2 - 1);
 }
 

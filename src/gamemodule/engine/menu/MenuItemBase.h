@@ -61,6 +61,8 @@ protected:
     void getDefaultValues();
     /// Evaluates the text, and shows and fits it if it has changed. Does nothing for the other media.
     void setText();
+    /// Puts the laid-out text halfway down the item's `height`.
+    void centreText();
     /// `color` may hold placeholders.
     void setTextColor(const std::string& color);
     void rebuildFilters(bool rollover);

@@ -11,6 +11,12 @@ void CustomTextInput::finishConstruction() {
         return;
     textField_->setEditable(true);
     textField_->setMultiline(false);
+    if (textField_->text().empty()) {
+        // An empty text has no height, so the field is centred for the line that will be typed.
+        textField_->setText(" ");
+        centreText();
+        textField_->setText("");
+    }
     handles_ += ActionManager::registerAction("updateToVariable", [this] { updateToVariable(); });
 }
 
