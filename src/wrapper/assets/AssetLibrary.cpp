@@ -27,8 +27,10 @@ public:
             registerPackage(loader_->module().get());
             finishLoad(queue_.front().successFunction);
         });
-        listeners_ +=
-            loader_->addEventListener(ErrorEvent::FAILED, [this] { finishLoad(queue_.front().failFunction); });
+        listeners_ += loader_->addEventListener(ErrorEvent::FAILED, [this](const ErrorEvent& failure) {
+            trace(queue_.front().filePath + ": " + failure.error.message());
+            finishLoad(queue_.front().failFunction);
+        });
     }
 
     void enqueue(AssetQue load) {
