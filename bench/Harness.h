@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/modules/Module.h"
 #include "support/AppTest.h"
 
 #include <chrono>
@@ -10,6 +11,20 @@ namespace bench {
 class Harness : public support::AppTest {
     void TestBody() override {}
 };
+
+inline constexpr char GAME_NAME[] = "tessaroon";
+
+/// The pictures of a shipped content package, as it stores them.
+inline std::vector<runtime::Bytes> encodedPictures(const std::string& fileName) {
+    const auto package =
+        runtime::Module::open(support::readFile(support::shippedPackageDirectory() + "/" + GAME_NAME + "/" + fileName));
+    std::vector<runtime::Bytes> pictures;
+    for (const auto& asset : package->assetDataArray()) {
+        if (asset.kind() == runtime::AssetClass::Kind::Picture)
+            pictures.push_back(asset.bytes());
+    }
+    return pictures;
+}
 
 template <class Work>
 double secondsFor(Work work) {

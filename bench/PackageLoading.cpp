@@ -1,7 +1,6 @@
 #include "Harness.h"
 #include "gamemodule/engine/GameState.h"
 #include "gamemodule/engine/assets/AssetLibrary.h"
-#include "runtime/modules/Module.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,19 +9,6 @@ namespace {
 
 using namespace runtime;
 using gamemodule::AssetLibrary;
-
-constexpr char GAME_NAME[] = "tessaroon";
-
-std::vector<Bytes> encodedPictures(const std::string& fileName) {
-    const auto package =
-        Module::open(support::readFile(support::shippedPackageDirectory() + "/" + GAME_NAME + "/" + fileName));
-    std::vector<Bytes> pictures;
-    for (const auto& asset : package->assetDataArray()) {
-        if (asset.kind() == AssetClass::Kind::Picture)
-            pictures.push_back(asset.bytes());
-    }
-    return pictures;
-}
 
 /// From the request to the callback. "vs_decoding" is that time over the time to decode the package's pictures from
 /// memory, and should stay below 1.5.
