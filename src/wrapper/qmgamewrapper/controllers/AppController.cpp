@@ -12,7 +12,9 @@
 #include "wrapper/qmgamewrapper/hosting/ApiProxy.h"
 #include "wrapper/qmgamewrapper/hosting/GameWrapper.h"
 #include "wrapper/qmgamewrapper/overlays/OverlayManager.h"
+#include "wrapper/qmgamewrapper/promotion/MoreGamesShim.h"
 #include "wrapper/qmgamewrapper/screens/DesignSpace.h"
+#include "wrapper/qmgamewrapper/settings/ALSettings.h"
 #include "wrapper/qmgamewrapper/tracking/TrackingManager.h"
 #include "wrapper/ui/InlineCommand.h"
 
@@ -88,18 +90,23 @@ void AppController::notifyGame(std::string_view e) {
     gameWrapper->notifyGame(e);
 }
 
-void AppController::showMoreGames(const std::string& /*catName*/, [[maybe_unused]] const std::string& newBaseUrl) {
+void AppController::showMoreGames(const std::string& /*catName*/, const std::string& newBaseUrl) {
     // JOIN: with setting "hua", the Huale SDK's own more-games page
 
     showingMoreGames_ = true;
-    // JOIN: a new MoreGamesShim on top of the stage, in place of one that still shows
+    removeMoreGamesPanel();
+    moreGamesShim_ =
+        std::make_shared<MoreGamesShim>(Rect{stage_.x(), stage_.y(), stage_.stageWidth(), stage_.stageHeight()},
+                                        std::make_shared<InlineCommand>("Close", [this] { closeMoreGames(); }),
+                                        context_, ALSettings::applicationId(), newBaseUrl);
+    stage_.addChild(moreGamesShim_);
     notifyGame(GameWrapper::CONTAINER_MORE_GAMES_SHOWING);
     gameWrapper->reportGameState("more_games");
 }
 
 void AppController::closeMoreGames() {
     showingMoreGames_ = false;
-    // JOIN: the MoreGamesShim is taken off the stage and dropped
+    removeMoreGamesPanel();
     notifyGame(GameWrapper::CONTAINER_MORE_GAMES_DISMISSED);
     gameWrapper->reportGameState("main_menu");
 }
@@ -156,6 +163,11 @@ void AppController::createConsole() {
         {std::make_shared<InlineCommand>("Simulate Back Button", [this] { simulateBackButton(); })});
     log.sink = [this](std::string_view text, int level) { harness_->log(text, level); };
     gameWrapper->log = log;
+}
+
+void AppController::removeMoreGamesPanel() {
+    if (const auto panel = std::exchange(moreGamesShim_, nullptr))
+        panel->removeFromParent();
 }
 
 void AppController::onDeactivate() {

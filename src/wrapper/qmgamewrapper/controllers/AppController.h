@@ -17,6 +17,7 @@ namespace wrapper {
 
 class AppContext;
 class GameWrapper;
+class MoreGamesShim;
 class TestHarness;
 
 /// Turns the app's life into the container protocol: pause and resume, the back key, the more-games panel and quitting.
@@ -71,6 +72,7 @@ protected:
 
 private:
     void createConsole();
+    void removeMoreGamesPanel();
     void onDeactivate();
     void onActivate();
     void restoreOrientation();
@@ -79,6 +81,7 @@ private:
     void onGameEvent(const std::string& e);
 
     bool isStageActive_ = true;
+    std::shared_ptr<MoreGamesShim> moreGamesShim_;
     std::shared_ptr<runtime::Sprite> resumeOverlay_;
     runtime::Handle pendingResume_;
     runtime::HandleSet listeners_;

@@ -10,6 +10,7 @@
 #include "wrapper/qmgamewrapper/hosting/LocalLoader.h"
 #include "wrapper/qmgamewrapper/hosting/Splash.h"
 #include "wrapper/qmgamewrapper/hosting/WrapperAPI.h"
+#include "wrapper/qmgamewrapper/promotion/InGameAd.h"
 #include "wrapper/qmgamewrapper/screens/Centring.h"
 #include "wrapper/qmgamewrapper/screens/GpuFramework.h"
 #include "wrapper/qmgamewrapper/settings/ALSettings.h"

@@ -21,6 +21,7 @@ class ApiProxy;
 class AppContext;
 class AppController;
 class IGameServicesAPI;
+class InGameAd;
 class LocalLoader;
 class Splash;
 
@@ -105,6 +106,7 @@ private:
     AppController& appController_;
     std::shared_ptr<runtime::Object> wrapperAPI_;
     std::unique_ptr<Splash> splash_;
+    std::unique_ptr<InGameAd> inGameAd_;
     /// When an interstitial last went with a house advert, in milliseconds since the app started.
     double lastAdShown_ = -50000;
     runtime::HandleSet loaderListeners_;

@@ -12,6 +12,8 @@
 #include "wrapper/qmgamewrapper/hosting/ApiProxy.h"
 #include "wrapper/qmgamewrapper/hosting/GameWrapper.h"
 #include "wrapper/qmgamewrapper/hosting/LocalLoader.h"
+#include "wrapper/qmgamewrapper/promotion/InGameAd.h"
+#include "wrapper/qmgamewrapper/promotion/WholeUnits.h"
 #include "wrapper/qmgamewrapper/settings/ALSettings.h"
 
 #include <algorithm>
@@ -140,7 +142,7 @@ void GameWrapper::onGameResume() {
         rewards->resume();
 }
 
-void GameWrapper::showHouseAd([[maybe_unused]] int x, [[maybe_unused]] int y) {
+void GameWrapper::showHouseAd(int x, int y) {
     if (QMGameWrapper::instance().show3rdPartyWithInternal) {
         if (elapsedTime() > lastAdShown_ + SYNCED_AD_INTERVAL) {
             showAdvertisement("synced with internall 300x250");
@@ -150,15 +152,21 @@ void GameWrapper::showHouseAd([[maybe_unused]] int x, [[maybe_unused]] int y) {
         }
     }
     removeHouseAd();
-    // JOIN: a new InGameAd, "showing ad", its log, shown at (x, y) plus gameLoader's rounded position
+    inGameAd_ = std::make_unique<InGameAd>(stage, context_, ALSettings::applicationId());
+    QMGameWrapper::textDebug("showing ad");
+    inGameAd_->log = log;
+    const Point origin = gameLoader ? Point{gameLoader->x(), gameLoader->y()} : Point{};
+    inGameAd_->loadAndShowAd(toInt(x + roundHalfUp(origin.x)), toInt(y + roundHalfUp(origin.y)));
 }
 
 void GameWrapper::showNextHouseAd() {
-    // JOIN: the InGameAd shows its next advert
+    if (inGameAd_)
+        inGameAd_->showNextAd();
 }
 
 void GameWrapper::removeHouseAd() {
-    // JOIN: the InGameAd is shut and dropped
+    if (const auto ad = std::exchange(inGameAd_, nullptr))
+        ad->shutdownAd();
 }
 
 } // namespace wrapper

@@ -21,6 +21,7 @@
 #include "wrapper/qmgamewrapper/gameservices/GameServicesManager.h"
 #include "wrapper/qmgamewrapper/gameservices/Providers.h"
 #include "wrapper/qmgamewrapper/overlays/OverlayManager.h"
+#include "wrapper/qmgamewrapper/picker/MultiAppController.h"
 #include "wrapper/qmgamewrapper/retention/PushNotificationManager.h"
 #include "wrapper/qmgamewrapper/retention/QuickLaunchManager.h"
 #include "wrapper/qmgamewrapper/retention/RetentionManager.h"
@@ -158,7 +159,8 @@ void startQuickLaunch() {
 }
 
 std::shared_ptr<AppController> makeController(Stage& stage) {
-    // JOIN: MultiAppController when multiGame()
+    if (multiGame())
+        return std::make_shared<MultiAppController>(stage, app().originalScreenRect, app().ctx);
     debug("Single.");
     return std::make_shared<SingleAppController>(stage, app().originalScreenRect, app().ctx);
 }
