@@ -193,12 +193,18 @@ TEST_F(PictureItemTest, TheViewerFollowsItsIndex) {
 TEST_F(PictureItemTest, MissingListsAndAbsurdSizesSpareTheRestOfTheMenu) {
     const std::string items = R"(<item type="sceneSelector" hCount="0"/><item type="gallerySelector" vCount="x"/>
         <item type="hoSceneSelector" width="1e12" height="1e12" hCount="1e99"/><item type="sceneViewer" id="7"/>
-        <item type="sharedPicture" source="red" width="1e9" height="1e9"/><enterAction action="note,built"/>)";
+        <item type="sharedPicture" source="red" width="1e9" height="1e9"/>
+        <item type="bar" varName="totalScenes" maxValue="1e-99" width="x" height="1e99" x="{unset}" fadeInAfter="x"/>
+        <item type="button" medium="text" fontsize="x" width="1e99" height="-5" leading="1e99" scaleX="1e99">
+          <filter type="dropShadow" blurX="1e99" blurY="x" distance="x" quality="1e9" strength="-1"/></item>
+        <enterAction action="note,built"/>)";
     run("setVar,totalScenes,2000000000;setVar,sharedPictureCropStyle,2");
     show(items);
     setImages({addPicture("red", 8, 8, RED), nullptr});
     addImageSet("<thumbArea width='1e9' height='-4'/>");
     show(items);
+    frames();
+    EXPECT_NO_THROW(stage().snapshot());
     EXPECT_EQ(takeFired(), "note,built note,built");
 }
 
