@@ -5,7 +5,8 @@
 #include "gamemodule/engine/transitions/FlipPlane3dTransition.h"
 #include "gamemodule/engine/transitions/RippleTransition.h"
 #include "gamemodule/engine/transitions/SlideLeftSplitTransition.h"
-#include "gamemodule/engine/transitions/pageTurn/PageTurnTransition.h"
+#include "gamemodule/engine/transitions/pageTurn/PageTurnHTransition.h"
+#include "gamemodule/engine/transitions/pageTurn/PageTurnVTransition.h"
 
 namespace gamemodule {
 

@@ -1,6 +1,7 @@
 #include "gamemodule/engine/transitions/pageTurn/PageTurnTransition.h"
 
 #include "gamemodule/engine/TransitionManager.h"
+#include "gamemodule/engine/transitions/pageTurn/PageV.h"
 
 #include <algorithm>
 #include <cmath>

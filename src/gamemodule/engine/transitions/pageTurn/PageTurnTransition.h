@@ -26,14 +26,4 @@ private:
     std::shared_ptr<Page> page_;
 };
 
-class PageTurnHTransition : public PageTurnTransition {
-public:
-    PageTurnHTransition() : PageTurnTransition("3d Page Turn (Horizontal)", Page::Direction::Across) {}
-};
-
-class PageTurnVTransition : public PageTurnTransition {
-public:
-    PageTurnVTransition() : PageTurnTransition("3d Page Turn (Vertical)", Page::Direction::Down) {}
-};
-
 } // namespace gamemodule
