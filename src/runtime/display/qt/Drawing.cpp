@@ -14,6 +14,7 @@ namespace {
 
 constexpr double FARTHEST = 1e6;
 constexpr double THICKEST_STROKE = 255;
+constexpr QMarginsF STRIP_OVERLAP(0.75, 0.75, 0.75, 0.75);
 
 double usable(double coordinate) {
     return heldBetween(coordinate, -FARTHEST, FARTHEST);
@@ -119,13 +120,16 @@ struct Drawing::Figure {
         const QBrush brush = std::visit([](const auto& each) { return brushOf(each); }, fill);
         if (brush.style() == Qt::NoBrush)
             return;
-        // In perspective, soft edges would show as seams between the strips of a bent sheet.
-        painter.setRenderHint(QPainter::Antialiasing, !picture || painter.transform().isAffine());
+        // The strips of a sheet that is bent in perspective get hard edges that overlap, or their seams would show.
+        const bool strip = picture && rectangular && !painter.transform().isAffine();
+        painter.setRenderHint(QPainter::Antialiasing, !strip);
         painter.setRenderHint(QPainter::SmoothPixmapTransform,
                               picture && (picture->smooth || smoothing == Smoothing::Always));
 
         if (picture && !picture->repeat)
             paintPictureOnce(painter, *picture);
+        else if (strip)
+            painter.fillRect(inside.boundingRect() + STRIP_OVERLAP, brush);
         else if (rectangular && isUpright(painter.transform()))
             fillCrisply(painter, inside.boundingRect(), brush);
         else

@@ -7,7 +7,6 @@
 #include "runtime/text/TextField.h"
 
 #include <QKeyEvent>
-#include <QLineF>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -176,11 +175,15 @@ void InputTranslator::translateTwoFingers(const QTouchEvent& event) {
     stage_.input().pressCancelled();
     release(event.points().front().position());
 
-    const auto before = [](const QEventPoint& finger) {
-        return finger.state() == QEventPoint::Updated ? finger.lastPosition() : finger.position();
-    };
-    const QLineF last(before(event.points()[0]), before(event.points()[1]));
-    const QLineF now(event.points()[0].position(), event.points()[1].position());
+    const QEventPoint& first = event.points()[0];
+    const QEventPoint& second = event.points()[1];
+    const QLineF now(first.position(), second.position());
+    const QLineF last = std::exchange(fingers_, now);
+    // A finger that comes or goes starts the gesture anew.
+    if (std::exchange(fingerIds_, {first.id(), second.id()}) != std::pair(first.id(), second.id()) ||
+        event.isBeginEvent())
+        return;
+
     const Point centre = toStage(now.center());
     if (last.length() >= 1 && now.length() >= 1 && last.length() != now.length())
         stage_.input().pinched(centre, now.length() / last.length());

@@ -2,10 +2,12 @@
 
 #include "runtime/core/Geometry.h"
 
+#include <QLineF>
+#include <utility>
+
 class QEvent;
 class QKeyEvent;
 class QMouseEvent;
-class QPointF;
 class QTouchEvent;
 class QWheelEvent;
 
@@ -42,6 +44,9 @@ private:
 
     Stage& stage_;
     bool pressed_ = false;
+    /// The two fingers of the last gesture step.
+    QLineF fingers_;
+    std::pair<int, int> fingerIds_;
 };
 
 } // namespace runtime

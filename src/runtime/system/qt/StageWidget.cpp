@@ -13,6 +13,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QWindow>
 
 namespace runtime {
 namespace {
@@ -47,7 +48,7 @@ StageWidget::StageWidget(std::shared_ptr<Stage> stage)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     frames_ = Application::current().scheduler().onFrame(FramePhase::Paint, [this] {
-        if (isVisible()) {
+        if (windowHandle() && windowHandle()->isExposed()) {
             followInput();
             showChanges();
         }
