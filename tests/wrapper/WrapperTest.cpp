@@ -9,7 +9,7 @@ namespace wrapper {
 
 using namespace runtime;
 
-void WrapperTest::start(support::AppSetup setup) {
+void WrapperTest::prepare(support::AppSetup setup) {
     setup.settings.emplace("dbg", "logcat");
     restart(setup);
     debugLines.clear();
@@ -21,7 +21,10 @@ void WrapperTest::start(support::AppSetup setup) {
             tools->calls.pop_back();
         }
     });
+}
 
+void WrapperTest::start(support::AppSetup setup) {
+    prepare(setup);
     QMGameWrapper& root = QMGameWrapper::instance();
     root.initialize(stage());
     root.ctx = AppContext::fromSettings();

@@ -21,6 +21,8 @@ public:
     /// the direct links arrive with the next settle(). Install further extensions after this and before their first
     /// use.
     void start(support::AppSetup setup = {});
+    /// The new app and `tools` alone, for a test that runs the real start-up.
+    void prepare(support::AppSetup setup = {});
 
     /// The names given to TrackingManager::trackCustomEvent, from `debugLines`.
     std::vector<std::string> trackedEvents() const;

@@ -1,0 +1,164 @@
+#include "app/Launch.h"
+#include "gamemodule/engine/GameState.h"
+#include "gamemodule/engine/core/ActionManager.h"
+#include "gamemodule/qmgameapi/QMGameAPI.h"
+#include "runtime/core/Scheduler.h"
+#include "runtime/display/input/KeyEvent.h"
+#include "support/AppTest.h"
+#include "support/Fixtures.h"
+#include "wrapper/qmgamewrapper/hosting/GameWrapper.h"
+#include "wrapper/qmgamewrapper/hosting/LocalLoader.h"
+
+namespace app {
+namespace {
+
+using namespace runtime;
+using namespace testing;
+using gamemodule::QMGameAPI;
+using wrapper::GameWrapper;
+
+/// The real wrapper with the shipped game.
+class HostedGameTest : public support::AppTest {
+public:
+    void launchApp(const std::string& splash = "false") {
+        restart({.settings = {{"ctx", "ark"}, {"dbg", "logcat"}, {"spl", splash}}});
+        launch(app());
+    }
+
+    void TearDown() override { EXPECT_THAT(deviceLog, Each(Not(HasSubstr("ERROR]")))); }
+
+    static GameWrapper& host() { return *GameWrapper::current(); }
+
+    static std::string variable(const std::string& name) {
+        std::string text;
+        host().gameLoader->domain()->run([&] { text = gamemodule::GameState::get(name).toText(); });
+        return text;
+    }
+
+    static void act(const std::string& actions) {
+        const auto domain = host().gameLoader->domain();
+        domain->runGuarded([&] { gamemodule::ActionManager::doAction(actions); });
+    }
+
+    /// Also waits for the transition that brings it.
+    void waitFor(const std::string& text) {
+        advanceUntil([&] { return findText(text) != nullptr; });
+        advance(1500);
+    }
+
+    void choose(const std::string& text) {
+        waitFor(text);
+        const auto field = findText(text);
+        ASSERT_NE(field, nullptr) << text;
+        tap(*field);
+    }
+
+    void startFirstLevel() {
+        for (const char* text : {"Play", "Timed", "Words", "1"})
+            choose(text);
+        waitFor("Level 1");
+    }
+};
+
+TEST_F(HostedGameTest, GoesFromTheSplashToTheTitle) {
+    launchApp("true");
+    advance(3500);
+    EXPECT_TRUE(host().showingSplash());
+    EXPECT_NE(pixel(300, 420), 0u);
+
+    advanceUntil([&] { return findText("Play") != nullptr; }, 1000);
+    EXPECT_EQ(variable("platform"), "ark");
+    EXPECT_EQ(variable("playerName"), "Guest");
+    EXPECT_EQ(variable("cheatsOn"), "false");
+    EXPECT_THAT(deviceLog, Contains("QMGameWrapper: Game state is:main_menu"));
+}
+
+TEST_F(HostedGameTest, ShakesHandsWithAGameThatIsReadyLast) {
+    std::vector<std::string> heard;
+    package("late.qmm", support::ModuleBuilder().set("program", "late").bytes());
+    launchApp();
+    app().addProgram("late", [&] {
+        ClassDomain::current().exportClass(QMGameAPI::FULL_NAME, QMGameAPI::makeClassObject());
+        QMGameAPI::create(nullptr, "late");
+        QMGameAPI::addEventListener("qmwContainerReady", [&] { heard.push_back(*QMGameAPI::platform()); });
+        delayedCall(500, QMGameAPI::gameReady).detach();
+        return std::make_shared<Sprite>();
+    });
+    advance(1000);
+    host().signaller.bind([&](const std::string& command) { heard.push_back(command); });
+    host().loadGame("late.qmm");
+    advance(499);
+    EXPECT_TRUE(host().gameLoader->visible());
+    EXPECT_THAT(heard, IsEmpty());
+    advance(1);
+    EXPECT_THAT(heard, ElementsAre("ark", "qmGameReady"));
+}
+
+TEST_F(HostedGameTest, PausesALevelUntilItsOwnButtonResumesIt) {
+    launchApp();
+    startFirstLevel();
+    press(Key::BACK);
+    const std::string time = variable("timeDisplay");
+    advance(5000);
+    EXPECT_THAT(sounds->audible(), IsEmpty());
+
+    app().setActive(true);
+    advance(5000);
+    EXPECT_THAT(sounds->audible(), SizeIs(1));
+    EXPECT_EQ(variable("timeDisplay"), time);
+
+    choose("Resume");
+    advance(2000);
+    EXPECT_NE(variable("timeDisplay"), time);
+}
+
+TEST_F(HostedGameTest, ContinuesOnTheNextStartAlsoAfterClosingOnTheTitle) {
+    launchApp();
+    startFirstLevel();
+    act("nextLevel");
+    advance(10000);
+    tap({300, 400});
+    waitFor("Level 2");
+    app().close();
+
+    launchApp();
+    waitFor("Continue");
+    app().close();
+
+    launchApp();
+    choose("Continue");
+    waitFor("Level 2");
+}
+
+TEST_F(HostedGameTest, RunsNothingOfAnActionStringAfterItsQuit) {
+    launchApp();
+    waitFor("Play");
+    act("externalAPICall,quitGame;externalAPICall,reportGameState,playing");
+    EXPECT_EQ(app().exitStatus(), 0);
+    EXPECT_THAT(deviceLog, Each(Not(HasSubstr("playing"))));
+}
+
+TEST_F(HostedGameTest, LeavesNothingBehindInTwentyGames) {
+    launchApp();
+    advance(1000);
+    for (int round = 0; round < 20 && !HasFailure(); ++round) {
+        startFirstLevel();
+        tap({300, 400});
+        const std::weak_ptr<ClassDomain> domain = host().gameLoader->domain();
+        const std::weak_ptr<DisplayObject> root = host().gameLoader->content();
+
+        // Each round quits at another moment of what the tap has started.
+        frames(round);
+        act("externalAPICall,quitGame");
+        frames();
+        EXPECT_TRUE(domain.expired());
+        EXPECT_TRUE(root.expired());
+        EXPECT_THAT(stage().children(), SizeIs(1));
+        EXPECT_THAT(sounds->audible(), IsEmpty());
+        sounds->started.clear();
+        host().loadGame(GameWrapper::GAME_URL);
+    }
+}
+
+} // namespace
+} // namespace app
