@@ -12,6 +12,6 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
-    const runtime::Platform platform({});
+    const runtime::Platform platform;
     benchmark::RunSpecifiedBenchmarks();
 }

@@ -27,7 +27,7 @@ Descriptor readDescriptor(const CommandLine& commandLine) {
 }
 
 int play(const CommandLine& commandLine, Descriptor descriptor) {
-    Platform platform({.webViews = needsWebViews(descriptor)});
+    Platform platform;
     Application::Options options = Platform::surroundings(std::move(descriptor));
     options.invocationArguments = commandLine.invocationArguments;
     if (commandLine.trace)

@@ -1,6 +1,4 @@
 #include "app/CommandLine.h"
-#include "app/Launch.h"
-#include "runtime/system/Descriptor.h"
 #include "support/Paths.h"
 
 #include <gmock/gmock.h>
@@ -11,7 +9,6 @@
 namespace app {
 namespace {
 
-using namespace runtime;
 using namespace testing;
 
 TEST(CommandLineTest, LeavesWhatIsNoOptionToTheInvocation) {
@@ -49,14 +46,6 @@ TEST(ExecutableTest, AnswersWithoutOpeningAWindow) {
         EXPECT_THAT(support::readFile(folder.path() + "/output"), MatchesRegex(output));
         EXPECT_THAT(support::readFile(folder.path() + "/error"), MatchesRegex(error));
     }
-}
-
-TEST(ExecutableTest, PaysForWebViewsOnlyWhenASiteIsNamed) {
-    Descriptor player = Descriptor::parse(support::readFile(support::sourceDirectory() + "/descriptors/player.xml"));
-    player.buildSettings["coinsServer"] = "http://127.0.0.1";
-    EXPECT_FALSE(needsWebViews(player));
-    player.buildSettings["moreGamesSite"] = "http://127.0.0.1";
-    EXPECT_TRUE(needsWebViews(player));
 }
 
 } // namespace

@@ -160,5 +160,27 @@ TEST_F(HostedGameTest, LeavesNothingBehindInTwentyGames) {
     }
 }
 
+TEST_F(HostedGameTest, IsStartedFromThePickerAgainWithoutATraceOfTheLastRun) {
+    restart({.settings = {{"ctx", "appworld"}, {"dbg", "logcat"}, {"mod", "multi"}, {"spl", "false"}}});
+    launch(app());
+    choose("News");
+    settle();
+    EXPECT_THAT(traces, Contains("Creating ad rotator.."));
+    choose("Back");
+
+    for (int run = 0; run < 2; ++run) {
+        waitFor("Welcome Player");
+        EXPECT_THAT(sounds->audible(), IsEmpty());
+        tap(*findNamed("btn_loadgame_game"));
+        waitFor("Play");
+        EXPECT_FALSE(findText("Welcome Player"));
+        EXPECT_NE(variable("leftBehind"), "true");
+        act("setVar,leftBehind,true");
+        ASSERT_EQ(variable("leftBehind"), "true");
+        choose("Quit");
+    }
+    EXPECT_FALSE(app().exitStatus());
+}
+
 } // namespace
 } // namespace app

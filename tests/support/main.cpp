@@ -14,6 +14,6 @@ int main(int argc, char** argv) {
     if (geteuid() == 0)
         setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
 
-    const runtime::Platform platform({});
+    const runtime::Platform platform;
     return RUN_ALL_TESTS();
 }

@@ -78,11 +78,10 @@ struct Platform::Toolkit {
     QApplication application{argumentCount, arguments.data()};
 };
 
-Platform::Platform(Options options) {
+Platform::Platform() {
     if (!hasDesktop())
         throw Error("There is no display to open a window on", ErrorId::NotFound);
     qInstallMessageHandler(logToolkitMessage);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, options.webViews);
     toolkit_ = std::make_unique<Toolkit>();
     QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -9,13 +9,8 @@ namespace runtime {
 /// The process's connection to the desktop. One is made before any Application and outlives them all.
 class Platform {
 public:
-    struct Options {
-        /// Costs memory and start time, and cannot be turned on later.
-        bool webViews = false;
-    };
-
     /// Throws an Error when there is no desktop to connect to.
-    explicit Platform(Options options);
+    Platform();
     ~Platform();
 
     /// The packaged files, found relative to the executable. Needs no Platform object.
