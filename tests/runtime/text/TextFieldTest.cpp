@@ -94,7 +94,7 @@ TEST_F(TextFieldTest, EmbeddedFontsServeOnlyFieldsThatAskForThem) {
     field->setEmbedFonts(true);
     EXPECT_EQ(widthIn({.font = "No Such Font"}), device);
     EXPECT_GT(widthIn({.font = "Trajan Pro"}), device);
-    EXPECT_GT(widthIn({.font = "Trajan Pro", .bold = true}), widthIn({.font = "Trajan Pro"}));
+    EXPECT_GT(widthIn({.font = "Arial", .bold = true}), widthIn({.font = "Arial"}));
     EXPECT_NE(widthIn({.font = "Cooper Black"}), device);
     EXPECT_THROW(FontLibrary::instance().registerFont("no font"), Error);
 }

@@ -87,7 +87,7 @@ TEST_F(OverlayAssets, PackagesLoadInTurnWhateverBecomesOfEach) {
 
 TEST_F(OverlayAssets, AMarkedFontIsRegisteredAndDamagedAssetsAreSkipped) {
     start();
-    const Bytes font = support::readFile(support::shippedPackageDirectory() + "/fonts/cinzel-latin-400-normal.woff");
+    const Bytes font = support::readFile(support::shippedPackageDirectory() + "/fonts/cinzel-latin-700-normal.woff");
     package("fonts.qmm", ModuleBuilder()
                              .data("absent.fontdef", "")
                              .data("bad.fontdef", "")
