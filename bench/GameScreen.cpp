@@ -7,7 +7,6 @@
 #include "gamemodule/engine/hiddenObject/HiddenObjectInterface.h"
 #include "gamemodule/engine/hiddenObject/SceneView.h"
 #include "gamemodule/engine/menu/MenuScreenManager.h"
-#include "gamemodule/engine/playerUnique/DataXML.h"
 #include "gamemodule/engine/playerUnique/GameData.h"
 #include "runtime/display/PaintStatistics.h"
 #include "runtime/display/Surface.h"
@@ -29,9 +28,6 @@ using namespace gamemodule;
 class BusiestLevel {
 public:
     explicit BusiestLevel(std::int64_t percent) : scale_(static_cast<double>(percent) / 100) {
-        Module::makeCurrent(Module::open(support::readFile(support::shippedPackageDirectory() + "/game.qmm")));
-        GameState::init();
-        GameState::applyGameVars(DataXML::presetGameVars());
         SoundManager::create();
         game_ = std::make_shared<HiddenObjectGame>();
 
@@ -40,21 +36,17 @@ public:
         });
         GameState::vars().currentLevel = level.number("id");
         packageName = level.attribute("name") + MODULE_EXTENSION;
-        AssetLibrary::loadAssetPackage("menuEmbed.qmm", {});
         AssetLibrary::loadAssetPackage(packageName, {});
         harness.settle();
 
         harness.stage().setViewSize({600 * scale_, 1024 * scale_});
-        menus_ = harness.stage().addChild(std::make_shared<MenuScreenManager>());
-        // Its enter actions set the palette.
-        menus_->renderMenu("preloader");
         start();
         frame();
         canvas_ = QImage(surface.picture().width(), surface.picture().height(), QImage::Format_RGB32);
     }
 
     /// In the find style whose list takes the most work.
-    void start() { menus_->renderMenu("interface_shape"); }
+    void start() { menus_.renderMenu("interface_shape"); }
 
     void frame() {
         harness.frames();
@@ -79,7 +71,7 @@ public:
 private:
     double scale_;
     std::shared_ptr<HiddenObjectGame> game_;
-    std::shared_ptr<MenuScreenManager> menus_;
+    MenuScreenManager& menus_ = prepareMenus(harness);
     QImage canvas_;
 };
 

@@ -5,12 +5,19 @@
 
 #include <chrono>
 
+namespace gamemodule {
+class MenuScreenManager;
+}
+
 namespace bench {
 
 /// The tests' application, with the shipped package, outside a test.
 class Harness : public support::AppTest {
     void TestBody() override {}
 };
+
+/// As much of the shipped game as its menus need.
+gamemodule::MenuScreenManager& prepareMenus(Harness& harness);
 
 inline constexpr char GAME_NAME[] = "tessaroon";
 

@@ -1,12 +1,7 @@
 #include "Harness.h"
-#include "gamemodule/engine/GameState.h"
-#include "gamemodule/engine/assets/AssetLibrary.h"
 #include "gamemodule/engine/menu/MenuScreenManager.h"
-#include "gamemodule/engine/playerUnique/DataXML.h"
-#include "gamemodule/engine/playerUnique/GameData.h"
 #include "runtime/display/PaintStatistics.h"
 #include "runtime/display/Surface.h"
-#include "runtime/modules/Module.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,21 +10,6 @@ namespace {
 
 using namespace runtime;
 using namespace gamemodule;
-
-/// As much of the shipped game as its menus need.
-MenuScreenManager& prepareMenus(Harness& harness) {
-    Module::makeCurrent(Module::open(support::readFile(support::shippedPackageDirectory() + "/game.qmm")));
-    GameState::init();
-    GameState::applyGameVars(DataXML::presetGameVars());
-    GameState::vars().totalScenes = GameData::xml().child("levelOrder").children("level").size();
-    AssetLibrary::loadAssetPackage("menuEmbed.qmm", {});
-    harness.settle();
-
-    const auto manager = harness.stage().addChild(std::make_shared<MenuScreenManager>());
-    // Its enter actions set the palette.
-    manager->renderMenu("preloader");
-    return *manager;
-}
 
 /// A frame of a shipped menu in which nothing changes, with the pointer resting on it. The three counts, summed over
 /// all frames, must be 0. "vs_showing" is the frame's time over that of building and first painting the menu.
