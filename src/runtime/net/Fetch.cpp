@@ -4,7 +4,6 @@
 #include "runtime/net/Url.h"
 #include "runtime/net/qt/HttpTransfer.h"
 #include "runtime/storage/Directory.h"
-#include "runtime/system/Application.h"
 
 namespace runtime {
 namespace {
@@ -53,10 +52,8 @@ private:
 } // namespace
 
 Bytes readPackaged(const std::string& path) {
-    for (const std::string& folder : Application::current().options().packageDirectories) {
-        if (const Directory directory(folder); directory.exists(path))
-            return directory.read(path);
-    }
+    if (const auto package = Directory::packageHolding(path))
+        return package->read(path);
     throw Error("Cannot read " + path + ": No such packaged file", ErrorId::NotFound);
 }
 

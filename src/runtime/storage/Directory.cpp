@@ -45,6 +45,14 @@ Directory Directory::documents() {
     return Directory(Application::current().options().documentsDirectory);
 }
 
+std::optional<Directory> Directory::packageHolding(std::string_view name) {
+    for (const std::string& folder : Application::current().options().packageDirectories) {
+        if (Directory directory(folder); directory.exists(name))
+            return directory;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> Directory::resolve(std::string_view name) const {
     if (!staysInside(name))
         return std::nullopt;

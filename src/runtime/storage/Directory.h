@@ -20,6 +20,8 @@ public:
     /// The application's private storage, and the user's documents.
     static Directory storage();
     static Directory documents();
+    /// The first of the package's folders that has this file.
+    static std::optional<Directory> packageHolding(std::string_view name);
 
     const std::string& path() const { return path_; }
     /// The absolute path of a name; nothing for one that is empty or would lead outside.

@@ -2,11 +2,13 @@
 
 #include "runtime/display/Stage.h"
 #include "runtime/imaging/qt/Conversions.h"
+#include "runtime/storage/Directory.h"
 #include "runtime/system/Application.h"
 #include "runtime/system/qt/ScreenSaverBlock.h"
 #include "runtime/system/qt/StageWidget.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 #include <optional>
 
@@ -15,6 +17,7 @@ namespace {
 
 /// Leaves room for the title bar and the frame.
 constexpr double LARGEST_SHARE_OF_SCREEN = 0.92;
+constexpr char ICON_FILE[] = "icon.png";
 constexpr Rgb UTILITY_BACKGROUND = 0xFFFFFF;
 
 QSize pixelsOf(Size size) {
@@ -59,6 +62,8 @@ public:
         handles_ += application.addEventListener(Application::SENT_TO_BACK, [this] { widget().showMinimized(); });
         handles_ += application.addEventListener(Application::IDLE_MODE_CHANGED, [this] { followIdleMode(); });
         followIdleMode();
+        if (const auto package = Directory::packageHolding(ICON_FILE))
+            QGuiApplication::setWindowIcon(QIcon(toQt(*package->resolve(ICON_FILE))));
         fitScreen();
         widget().show();
     }
