@@ -169,6 +169,13 @@ TEST_F(PickerTest, OpensOnlyDirectStoreLinks) {
     EXPECT_THAT(openedLinks, ElementsAre("store://1"));
 }
 
+TEST_F(PickerTest, ReportsStatesToTheOverlaysAlone) {
+    show("<clip name='event_reportGameState_mainMenu'/><clip name='event_other_playing'/>");
+    EXPECT_THAT(debugLines, Contains(StartsWith("Check overlay with location of:")).Times(1));
+    EXPECT_THAT(debugLines, Contains("Check overlay with location of:main_menu"));
+    EXPECT_THAT(debugLines, Each(Not(StartsWith("Game state is:"))));
+}
+
 TEST_F(PickerTest, MoreGamesCoversTheNewsAndTakesTheBackKey) {
     show(PROMOTION + button("btn_moregamescategory_puzzle", 0));
     tapNamed("btn_moregamescategory_puzzle");
