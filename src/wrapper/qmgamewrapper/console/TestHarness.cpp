@@ -23,7 +23,7 @@ SpritePtr makeControls(const std::vector<CommandPtr>& commands) {
     auto controls = std::make_shared<Sprite>();
     const auto status = controls->addChild(std::make_shared<TextField>(emphasis(0x000000)));
     status->setText("Ready");
-    const double statusHeight = status->textHeight();
+    const double statusHeight = status->textHeight() + 2 * TextField::GUTTER;
     status->setSize(CONTROLS_SIZE.width, statusHeight);
 
     ButtonLayout row({0, statusHeight, CONTROLS_SIZE.width, CONTROLS_SIZE.height - statusHeight}, BUTTON_PADDING);
