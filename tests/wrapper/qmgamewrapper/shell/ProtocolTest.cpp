@@ -5,6 +5,7 @@
 #include "wrapper/qmgamewrapper/adservices/IInterstitialAdManager.h"
 #include "wrapper/qmgamewrapper/adservices/IRewardAdManager.h"
 #include "wrapper/qmgamewrapper/gameservices/IGameServicesAPI.h"
+#include "wrapper/qmgamewrapper/overlays/OverlayManager.h"
 
 namespace wrapper {
 namespace {
@@ -51,8 +52,8 @@ struct Services : IGameServicesAPI, IInterstitialAdManager, IRewardAdManager {
     void listenForCurrencyEvent(Function listener) override { note("listen", {listener()}); }
     void customOptIn(bool optIn) override { note("optIn", {optIn}); }
     void customOptInFiltered(bool optIn, const FilterName& filter) override { note("optIn", {optIn, filter}); }
-    void videoSuccess() override {}
-    void videoFail() override {}
+    void videoSuccess() override { note("videoSuccess"); }
+    void videoFail() override { note("videoFail"); }
     void showCurrencyOffer() override { note("showCurrencyOffer"); }
 
     Lines calls;
@@ -261,6 +262,19 @@ TEST_F(ProtocolTest, ReachesTheServersAndCallsTheGameBack) {
     waitUntil([&] { return heard.size() == 3; });
     EXPECT_THAT(heard, UnorderedElementsAre("not spent", "logged", "not subscribed"));
     EXPECT_TRUE(asked("amount", "3") && asked("game_id", "7") && asked("email", "a@b.example"));
+}
+
+TEST_F(ProtocolTest, TheTestVideosOverlayReportsItsOutcomeAndCloses) {
+    const std::string file = "rewardedVideoTesting.qmm";
+    package(file, support::readFile(support::shippedPackageDirectory() + "/" + file));
+    playWithServices({.settings = {{"ovr", "rewardedVideoTesting"}}});
+    for (const char* button : {"Success", "Failure"}) {
+        OverlayManager::checkOverlaysWithGameLocation("rewardedVideoTesting");
+        ASSERT_TRUE(findText(button));
+        tap(*findText(button));
+        EXPECT_FALSE(findText(button));
+    }
+    EXPECT_THAT(takeCalls(), ElementsAre("videoSuccess()", "videoFail()"));
 }
 
 } // namespace
