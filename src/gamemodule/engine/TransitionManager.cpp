@@ -1,6 +1,7 @@
 #include "gamemodule/engine/TransitionManager.h"
 
 #include "gamemodule/engine/transitions/core/ITransition.h"
+#include "runtime/core/Error.h"
 #include "runtime/core/Scheduler.h"
 #include "runtime/display/Stage.h"
 #include "runtime/system/Application.h"
@@ -40,6 +41,8 @@ PicturePtr TransitionManager::drawBitmapClean(const DisplayObject& source) const
 }
 
 void TransitionManager::doTransition(PicturePtr outgoing, PicturePtr incoming) {
+    if (!outgoing || !incoming)
+        throw Error("A transition needs two pictures", ErrorId::InvalidArgument);
     stopTransition();
     setVisible(true);
     const Size size = stageSize();

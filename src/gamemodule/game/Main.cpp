@@ -30,9 +30,10 @@ void logSceneDataFailure(const std::exception& error) {
 
 } // namespace
 
-Main::Main() : sound_(SoundManager::create()) {
+Main::Main() {
     if (!Preloader::gameInBuilder())
         InitMainAssets();
+    SoundManager::create();
     if (const auto* bridge = ExternalAPIManager::REFERENCE())
         bridge->doAction("gameDoneLoading");
     arrival_ = addEventListener(ADDED_TO_STAGE, [this] { start(); });
@@ -42,7 +43,7 @@ void Main::start() {
     arrival_.cancel();
     handles_ += Application::current().addEventListener(Application::DEACTIVATE, [this] { onDeactivate(); });
     handles_ += Application::current().addEventListener(Application::ACTIVATE, [this] { onActivate(); });
-    gameManager_ = addChild(std::make_shared<GameManager>(sound_));
+    gameManager_ = addChild(std::make_shared<GameManager>(*SoundManager::REFERENCE()));
     if (GameState::vars().useExternalSceneData == "true")
         fetchSceneData();
     else
@@ -67,6 +68,7 @@ void Main::fetchSceneData() {
 }
 
 void Main::begin() {
+    begun_ = true;
     // A failing action of the root menu must not leave the game without its play.
     ClassDomain::current().runGuarded([this] { gameManager_->begin(); });
     includeEngines();
@@ -80,7 +82,7 @@ void Main::onDeactivate() {
     auto& vars = GameState::vars();
     if (!vars.mobileApp)
         return;
-    sound_.suspendAudio();
+    SoundManager::REFERENCE()->suspendAudio();
     Stage& display = Application::current().stage();
     vars.orgFrameRate = display.frameRate();
     display.setFrameRate(BACKGROUND_FRAME_RATE);
@@ -90,7 +92,7 @@ void Main::onActivate() {
     const auto& vars = GameState::vars();
     if (!vars.mobileApp)
         return;
-    sound_.resumeAudio();
+    SoundManager::REFERENCE()->resumeAudio();
     if (vars.orgFrameRate > 0)
         Application::current().stage().setFrameRate(vars.orgFrameRate);
 }

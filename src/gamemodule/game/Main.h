@@ -7,12 +7,14 @@
 namespace gamemodule {
 
 class GameManager;
-class SoundManager;
 
 /// The running game. It makes the sound manager at once, and begins when the preloader puts it on the stage.
 class Main : public runtime::Sprite {
 public:
     Main();
+
+    /// Whether the game manager has begun, and so has read the save slot over the config's values.
+    bool begun() const { return begun_; }
 
 private:
     void start();
@@ -23,8 +25,8 @@ private:
     void onDeactivate();
     void onActivate();
 
-    SoundManager& sound_;
     std::shared_ptr<GameManager> gameManager_;
+    bool begun_ = false;
     runtime::Handle arrival_;
     runtime::HandleSet handles_;
 };

@@ -14,6 +14,7 @@
 #include "runtime/core/Scheduler.h"
 #include "runtime/display/Stage.h"
 #include "runtime/modules/Module.h"
+#include "runtime/net/Url.h"
 
 #include <algorithm>
 
@@ -117,7 +118,7 @@ void Preloader::readConfig() {
 void Preloader::calculateHosts() {
     const std::string& address = Module::current().url();
     const auto pieces = split(address, "/");
-    if (pieces.size() < 3)
+    if (pieces.size() < 3 || isPackageUrl(address))
         return;
     auto labels = split(pieces[2], ".");
     if (labels.size() > 2)
@@ -127,9 +128,9 @@ void Preloader::calculateHosts() {
 }
 
 void Preloader::connectToHost() {
-    ExternalAPIManager& bridge = ExternalAPIManager::create();
-    bridge.addAPI(std::make_shared<ExternalTabletAPI>(*this));
-    bridge.doAction("initGame", "");
+    ExternalAPIManager& externalAPI = ExternalAPIManager::create();
+    externalAPI.addAPI(std::make_shared<ExternalTabletAPI>(*this));
+    externalAPI.doAction("initGame", "");
 }
 
 void Preloader::listenToDisplay() {
@@ -231,6 +232,10 @@ void Preloader::showMain() {
 
 bool Preloader::handedOver() const {
     return main_ && main_->parent();
+}
+
+bool Preloader::gameBegun() const {
+    return main_ && main_->begun();
 }
 
 } // namespace gamemodule

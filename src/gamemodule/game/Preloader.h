@@ -28,8 +28,10 @@ public:
     void startup();
     /// Whether the main object has taken over the display.
     bool handedOver() const;
+    /// Follows the hand-over at once, or when the external scene document has arrived.
+    bool gameBegun() const;
 
-    /// Sets the game variables `fullPath` and `host` from the module's address.
+    /// Sets the game variables `fullPath` and `host` from the module's address; a packaged file has neither.
     void calculateHosts();
     /// Scales the module to the stage's width and stands it on the stage's bottom edge, where that is allowed.
     void sizeGame();

@@ -84,7 +84,8 @@ TEST_F(StartUp, ThePageHostPicksTheDomainActions) {
         {"https://a.b.org:8080/g.qmm", "b.org", "start+b"},
         {"http://localhost/g", "localhost", "start"},
         {"file:///games/g.qmm", "", "start"},
-        {"app:/g.qmm", "null", "start"}};
+        {"app:/g.qmm", "null", "start"},
+        {"app:/games/b.org", "null", "start"}};
     for (const auto& [url, host, seen] : cases) {
         restart();
         launch({.document = actions + gameVar("seen", "start"), .url = url});
@@ -104,6 +105,29 @@ TEST_F(StartUp, ASingleFileGameCanContinueFromInsideItsPreloader) {
         advance(100);
         EXPECT_THAT(visibleTexts(), ElementsAre("Title")) << trigger;
     }
+}
+
+TEST_F(StartUp, AMenuShownBeforeTheHostIsConnectedLeavesOneBridge) {
+    launch({.document = menus + gameVar("singleFile", "true") +
+                        R"(<domainActions><domainAction domain="b.org" action="continue"/></domainActions>)",
+            .url = "http://b.org/"});
+    run("openURL,http://once.example");
+    EXPECT_THAT(openedLinks, SizeIs(1));
+}
+
+TEST_F(StartUp, APauseWhileTheSceneDataIsOnItsWayKeepsTheSavedProgress) {
+    prepare();
+    run("setVar,highestSceneReached,7");
+    GameState::saveProgress();
+    restart();
+
+    launch({.document = gameVar("singleFile", "true") + gameVar("useExternalSceneData", "true") +
+                        gameVar("highestSceneReached", "0")});
+    connectContainer();
+    ActionManager::doAction("continue");
+    container.send("qmwGamePausing");
+    settle();
+    EXPECT_EQ(var("highestSceneReached"), "7");
 }
 
 TEST_F(StartUp, GoesOnWithoutPackagesThatFail) {

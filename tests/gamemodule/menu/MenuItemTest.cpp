@@ -280,6 +280,9 @@ TEST_F(MenuItemTest, ATextInputOwnsItsVariableUntilToldOtherwise) {
     run("setVar,userName,Thank You!;updateToVariable");
     frames();
     EXPECT_EQ(field().text(), "Thank You!");
+
+    type(std::string(200, 'w'));
+    EXPECT_EQ(field().lineCount(), 1);
 }
 
 TEST_F(MenuItemTest, TheExportDrawsBothLooksOfEachButton) {

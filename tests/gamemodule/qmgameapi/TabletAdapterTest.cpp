@@ -108,7 +108,7 @@ TEST_F(TabletAdapter, InstalledAppsUnlockRewardsAtReadinessAndOnEveryResume) {
     container.offer("gamedataLogStat");
     container.wrapperAPI->defineMethod("isPackageInstalled",
                                        [&](const Arguments& id) { return id.text(0) == installed; });
-    launch({.document = R"(<unlock><gameVar varName="gift" packageName="a,b" trackingCode="40"/></unlock>)"});
+    launch({.document = R"(<unlock/><unlock><gameVar varName="gift" packageName="a,b" trackingCode="40"/></unlock>)"});
     EXPECT_EQ(var("gift"), "false");
     connectContainer();
     container.send("qmwGameResumed");

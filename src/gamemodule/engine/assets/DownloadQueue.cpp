@@ -7,7 +7,7 @@ namespace gamemodule {
 void DownloadQueue::add(std::unique_ptr<AssetDownload> download) {
     ++queueLength_;
     waiting_.push_back(std::move(download));
-    if (!inFlight_)
+    if (!downloading_)
         startNext();
 }
 
@@ -20,15 +20,15 @@ double DownloadQueue::progress() const {
 
 void DownloadQueue::startNext() {
     if (waiting_.empty()) {
-        inFlight_.reset();
+        downloading_.reset();
         queueLength_ = 0;
     } else {
-        inFlight_ = std::move(waiting_.front());
+        downloading_ = std::move(waiting_.front());
         waiting_.pop_front();
-        inFlight_->download([this] { startNext(); });
+        downloading_->download([this] { startNext(); });
         GameState::set("assetDownloadPercent", 0);
     }
-    GameState::set("downloadingAssets", inFlight_ != nullptr);
+    GameState::set("downloadingAssets", downloading_ != nullptr);
     AssetLibrary::updateDownloadedPercent();
 }
 

@@ -18,7 +18,7 @@ private:
     void startNext();
 
     std::deque<std::unique_ptr<AssetDownload>> waiting_;
-    std::unique_ptr<AssetDownload> inFlight_;
+    std::unique_ptr<AssetDownload> downloading_;
     /// The downloads asked for since the queue was last idle.
     int queueLength_ = 0;
 };

@@ -29,14 +29,14 @@ struct Entry : Registration {
 using Entries = std::vector<std::weak_ptr<Entry>>;
 
 struct LogRecord {
-    /// A key of Registry::actions, none of which is ever removed.
+    /// A key of Registry::actionFunctions, none of which is ever removed.
     const std::string* name;
     std::source_location where;
 };
 
 struct Registry {
-    std::map<std::string, Entries, std::less<>> actions;
-    std::vector<LogRecord> log;
+    std::map<std::string, Entries, std::less<>> actionFunctions;
+    std::vector<LogRecord> registerLog;
     int nesting = 0;
 };
 
@@ -70,17 +70,18 @@ void callEach(Entries entries, const ActionArguments& arguments) {
 
 void runAction(const Registry& registry, const std::string& action) {
     ActionArguments fields = split(action, ",");
-    if (const auto named = registry.actions.find(fields.front()); named != registry.actions.end()) {
+    if (const auto named = registry.actionFunctions.find(fields.front()); named != registry.actionFunctions.end()) {
         fields.erase(fields.begin());
         callEach(named->second, fields);
-    } else if (const auto rest = registry.actions.find(ActionManager::DEFAULT); rest != registry.actions.end()) {
+    } else if (const auto rest = registry.actionFunctions.find(ActionManager::DEFAULT);
+               rest != registry.actionFunctions.end()) {
         callEach(rest->second, {action});
     }
 }
 
 std::string registrationLog() {
     std::string text;
-    for (const auto& [name, where] : single<Registry>().log)
+    for (const auto& [name, where] : single<Registry>().registerLog)
         text += *name + ":\n\t" + describe(where) + "\n";
     return text;
 }
@@ -96,17 +97,17 @@ void ActionManager::doAction(std::string_view text) {
 
 Handle ActionManager::registerAction(std::string_view name, ActionHandler handler, std::source_location where) {
     auto& registry = single<Registry>();
-    auto& [key, entries] = *registry.actions.try_emplace(std::string(name)).first;
+    auto& [key, entries] = *registry.actionFunctions.try_emplace(std::string(name)).first;
     std::erase_if(entries, [](const auto& weak) { return !lockActive(weak); });
 
     auto entry = std::make_shared<Entry>(std::move(handler));
     entries.push_back(entry);
-    registry.log.push_back({&key, where});
+    registry.registerLog.push_back({&key, where});
     return Handle(std::move(entry));
 }
 
 void ActionManager::unregister(std::string_view name, const ActionHandler& handler) {
-    const auto& actions = single<Registry>().actions;
+    const auto& actions = single<Registry>().actionFunctions;
     const auto named = actions.find(name);
     if (named == actions.end())
         return;

@@ -23,7 +23,7 @@ void recordMetric(const std::string& name, const std::string& group) {
 } // namespace
 
 ExternalAPIManager& ExternalAPIManager::create() {
-    return ClassDomain::current().makeSingle<ExternalAPIManager>();
+    return single<ExternalAPIManager>();
 }
 
 ExternalAPIManager* ExternalAPIManager::REFERENCE() {
@@ -50,12 +50,12 @@ ExternalAPIManager::ExternalAPIManager() {
 
 void ExternalAPIManager::doAction(const std::string& command, const std::string& argument,
                                   const std::vector<std::string>& further) const {
-    for (const auto& adapter : adapters_)
+    for (const auto& adapter : APIList_)
         adapter->doAction(command, argument, further);
 }
 
 std::string ExternalAPIManager::translateText(const std::string& text) const {
-    for (const auto& adapter : adapters_) {
+    for (const auto& adapter : APIList_) {
         if (auto answer = adapter->translateText(text); answer != ExternalAPIBase::NO_TRANSLATION)
             return answer;
     }
@@ -63,7 +63,7 @@ std::string ExternalAPIManager::translateText(const std::string& text) const {
 }
 
 std::string ExternalAPIManager::resolveUpdatePath(const std::string& path) const {
-    for (const auto& adapter : adapters_) {
+    for (const auto& adapter : APIList_) {
         if (auto answer = adapter->resolveUpdatePath(path); answer != ExternalAPIBase::NO_PATH)
             return answer;
     }
@@ -71,7 +71,7 @@ std::string ExternalAPIManager::resolveUpdatePath(const std::string& path) const
 }
 
 double ExternalAPIManager::random() const {
-    for (const auto& adapter : adapters_) {
+    for (const auto& adapter : APIList_) {
         if (const double answer = adapter->random(); answer != ExternalAPIBase::NO_NUMBER)
             return answer;
     }

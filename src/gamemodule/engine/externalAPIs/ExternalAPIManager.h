@@ -17,14 +17,14 @@ public:
     /// What stands for an argument that was left out.
     static constexpr char UNDEFINED[] = "undefined";
 
-    /// Makes the module's bridge, without adapters, which registers its actions.
+    /// The module's one bridge. The first call makes it, without adapters, and it registers its actions.
     static ExternalAPIManager& create();
     /// Null until create().
     static ExternalAPIManager* REFERENCE();
 
     ExternalAPIManager();
 
-    void addAPI(std::shared_ptr<ExternalAPIBase> adapter) { adapters_.push_back(std::move(adapter)); }
+    void addAPI(std::shared_ptr<ExternalAPIBase> adapter) { APIList_.push_back(std::move(adapter)); }
 
     void doAction(const std::string& command, const std::string& argument = UNDEFINED,
                   const std::vector<std::string>& further = {}) const;
@@ -44,7 +44,7 @@ public:
     bool gameReady = false;
 
 private:
-    std::vector<std::shared_ptr<ExternalAPIBase>> adapters_;
+    std::vector<std::shared_ptr<ExternalAPIBase>> APIList_;
     runtime::HandleSet actions_;
 };
 

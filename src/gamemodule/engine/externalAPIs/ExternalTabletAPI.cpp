@@ -131,15 +131,18 @@ constexpr Command COMMANDS[] = {
     {"showMoreVudeduVeduveGames", [](const Call&) { QMGameAPI::showMoreVudeduVeduveGames(); }},
 };
 
-/// The rewards for having another of the maker's apps installed.
+/// A reward for having another of the maker's apps installed.
+void checkCrossInstall(const XmlElement& reward) {
+    const auto packages = split(reward.attribute("packageName"), ",");
+    const bool installed = std::ranges::count_if(packages, QMGameAPI::isPackageInstalled) > 0;
+    if (installed)
+        QMGameAPI::gamedata().logStat(toInt(reward.number("trackingCode")));
+    GameState::set(reward.attribute("varName"), installed ? "true" : "false");
+}
+
 void checkCrossInstalls() {
-    for (const auto& reward : DataXML::xml().child("unlock").children("gameVar")) {
-        const auto packages = split(reward.attribute("packageName"), ",");
-        const bool installed = std::ranges::count_if(packages, QMGameAPI::isPackageInstalled) > 0;
-        if (installed)
-            QMGameAPI::gamedata().logStat(toInt(reward.number("trackingCode")));
-        GameState::set(reward.attribute("varName"), installed ? "true" : "false");
-    }
+    for (const auto& section : DataXML::xml().children("unlock"))
+        std::ranges::for_each(section.children("gameVar"), checkCrossInstall);
 }
 
 void copyContainerSwitches() {
@@ -240,7 +243,7 @@ void ExternalTabletAPI::startWhenLoaded() {
 
 void ExternalTabletAPI::onPausing() {
     // Until the game begins, the config's values lie over the saved ones, and must not be saved in their place.
-    if (!main_.handedOver())
+    if (!main_.gameBegun())
         GameState::loadPreviousGame();
     GameState::saveOnInterruption();
     ActionManager::doAction("pauseGame");

@@ -30,12 +30,6 @@ constexpr double SMALLEST_FITTED_SIZE = 3;
 /// Bounds the sizes that fitting has to try.
 constexpr double LARGEST_FONT_SIZE = 1000;
 
-std::string translate(const std::string& text) {
-    if (!ExternalAPIManager::REFERENCE())
-        ExternalAPIManager::create();
-    return ExternalAPIManager::REFERENCE()->translateText(text);
-}
-
 std::string fixXMLNewlines(const std::string& text) {
     return replaceAll(text, "\\n", "\n");
 }
@@ -87,6 +81,10 @@ void MenuItemBase::pullValuesFromNode(const XmlElement& node) {
     myRolloverColor_ = node.attribute("rollover", myRolloverColor_);
     myText_ = node.attribute("text", myText_);
     myAlpha_ = node.number("alpha", myAlpha_);
+    // No state replaces these three.
+    myFont_ = myData.attribute("font", myFont_);
+    myFontSize_ = myData.attribute("fontsize", myFontSize_);
+    myAlign_ = myData.attribute("align", myAlign_);
 }
 
 void MenuItemBase::checkForStateOverrides() {
@@ -114,8 +112,8 @@ bool MenuItemBase::createMedium() {
     const std::string medium = myData.attribute("medium");
     const Rect box{0, 0, myData.number("width"), myData.number("height")};
     if (medium == "clip") {
-        if (const auto clip = AssetLibrary::getClip(myData.attribute("id")))
-            addChildAt(clip, 0);
+        if (const auto mediumClip = AssetLibrary::getClip(myData.attribute("id")))
+            addChildAt(mediumClip, 0);
     } else if (medium == "text") {
         createText();
     } else if (medium == "bitmap") {
@@ -146,12 +144,12 @@ void MenuItemBase::rebuildFilters(bool rollover) {
     if (!myData.child("filter"))
         return;
 
-    std::vector<Filter> filters;
+    std::vector<Filter> myFilters;
     for (const XmlElement& element : myData.children("filter")) {
         if (const auto filter = ItemRules::getBitmapFilter(element, rollover))
-            filters.push_back(*filter);
+            myFilters.push_back(*filter);
     }
-    setFilters(std::move(filters));
+    setFilters(std::move(myFilters));
 }
 
 void MenuItemBase::readInteractions() {
@@ -212,11 +210,11 @@ void MenuItemBase::checkStates() {
 }
 
 void MenuItemBase::createText() {
-    textFormat_ = {.font = Utility::replaceText(myData.attribute("font", "Arial")),
+    textFormat_ = {.font = Utility::replaceText(myFont_),
                    .size = fontSize(),
                    .color = readColor(myColor_),
                    .bold = myData.attribute("bold") == "true",
-                   .align = parseTextAlign(Utility::replaceText(myData.attribute("align"))),
+                   .align = parseTextAlign(Utility::replaceText(myAlign_)),
                    .leading = static_cast<double>(toInt(myData.number("leading")))};
     const bool selectable = myData.attribute("selectable") == "true";
     setMouseChildren(selectable);
@@ -241,13 +239,17 @@ void MenuItemBase::setText() {
 
     std::string text = getBaseText();
     if (GameState::vars().skipTranslations != "true")
-        text = Utility::replaceText(translate(text));
+        text = Utility::replaceText(ExternalAPIManager::create().translateText(text));
     text = fixXMLNewlines(text);
     if (text == lastText_)
         return;
 
     textField_->setText(text);
     lastText_ = std::move(text);
+    fitText();
+}
+
+void MenuItemBase::fitText() {
     if (GameState::vars().skipTextResize != "true")
         sizeText();
     centreText();
@@ -272,7 +274,7 @@ void MenuItemBase::sizeText() {
 }
 
 double MenuItemBase::fontSize() const {
-    const double size = toNumber(Utility::replaceText(myData.attribute("fontsize", "10")));
+    const double size = toNumber(Utility::replaceText(myFontSize_));
     return std::isnan(size) ? TextFormat().size : std::clamp(size, 1.0, LARGEST_FONT_SIZE);
 }
 

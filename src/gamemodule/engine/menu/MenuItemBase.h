@@ -61,6 +61,8 @@ protected:
     void getDefaultValues();
     /// Evaluates the text, and shows and fits it if it has changed. Does nothing for the other media.
     void setText();
+    /// Shrinks the text into the item's box, unless `skipTextResize` is on, and centres it.
+    void fitText();
     /// Puts the laid-out text halfway down the item's `height`.
     void centreText();
     /// `color` may hold placeholders.
@@ -103,6 +105,9 @@ private:
 
     std::weak_ptr<MenuScreen> menuScreen_;
     std::string myText_ = "default text";
+    std::string myFont_ = "Arial";
+    std::string myFontSize_ = "10";
+    std::string myAlign_ = "left";
     runtime::TextFormat textFormat_;
     std::optional<std::string> lastText_;
     bool interactionAlphaMouse_ = false;

@@ -76,6 +76,9 @@ void MenuScreen::buildItems() {
             return;
         menuList_.push_back(holder);
         addChild(holder);
+        // A game element may also act on reaching the stage.
+        if (!active_)
+            return;
     }
 }
 

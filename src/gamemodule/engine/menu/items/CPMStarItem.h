@@ -12,8 +12,9 @@ public:
 
 protected:
     std::string query() const override {
-        return "poolid=" + runtime::toText(myData.number("poolID")) +
-               "&subpoolid=" + runtime::toText(myData.number("subPoolID"));
+        const double poolId = myData.number("poolID");
+        const double subPoolId = myData.number("subPoolID");
+        return "poolid=" + runtime::toText(poolId) + "&subpoolid=" + runtime::toText(subPoolId);
     }
 };
 

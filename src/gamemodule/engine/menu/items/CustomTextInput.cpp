@@ -11,11 +11,14 @@ void CustomTextInput::finishConstruction() {
         return;
     textField_->setEditable(true);
     textField_->setMultiline(false);
+    textField_->setWordWrap(false);
     if (textField_->text().empty()) {
         // An empty text has no height, so the field is centred for the line that will be typed.
         textField_->setText(" ");
         centreText();
         textField_->setText("");
+    } else {
+        fitText();
     }
     handles_ += ActionManager::registerAction("updateToVariable", [this] { updateToVariable(); });
 }

@@ -7,15 +7,15 @@
 namespace gamemodule {
 
 void GameElementItem::finishConstruction() {
-    const auto element = AssetLibrary::getGameElement(myData.attribute("id"));
-    if (!element)
+    const auto myGameElement = AssetLibrary::getGameElement(myData.attribute("id"));
+    if (!myGameElement)
         return;
 
-    element->receiveData(myData);
+    myGameElement->receiveData(myData);
     ActionManager::doAction("gameElementAddedToStage");
     // Either call may have shown another menu, whose own host must keep the element.
     if (screenActive())
-        addChild(element);
+        addChild(myGameElement);
 }
 
 } // namespace gamemodule

@@ -22,8 +22,8 @@ ImageSelectorThumb::ImageSelectorThumb(const PicturePtr& picture, std::string va
 
     setButtonMode(true);
     handles_ += addEventListener(PointerEvent::CLICK, [this] { select(); });
-    handles_ += addEventListener(PointerEvent::ROLL_OVER, [this] { showState(true); });
-    handles_ += addEventListener(PointerEvent::ROLL_OUT, [this] { showState(selected_); });
+    handles_ += addEventListener(PointerEvent::ROLL_OVER, [this] { mouseOver(); });
+    handles_ += addEventListener(PointerEvent::ROLL_OUT, [this] { mouseOut(); });
 }
 
 void ImageSelectorThumb::update() {

@@ -20,6 +20,8 @@ public:
     int sceneId = 0;
 
 private:
+    void mouseOver() { showState(true); }
+    void mouseOut() { showState(selected_); }
     void select();
     void showState(bool on);
 

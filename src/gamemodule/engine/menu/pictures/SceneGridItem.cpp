@@ -58,7 +58,7 @@ PicturePtr SceneGridItem::thumbnailFor(int scene) const {
 
 void SceneGridItem::positionThumbs() {
     const GridLayout grid(myData);
-    const Size cell = cellSize();
+    const auto [maxSceneWidth, maxSceneHeight] = cellSize();
     const int columns = toInt(grid.hCount);
     if (columns < 1)
         return;
@@ -67,8 +67,8 @@ void SceneGridItem::positionThumbs() {
         const int row = thumb->myID() / columns;
         const int column = thumb->myID() % columns;
         if (row < grid.vCount) {
-            thumb->constrain(cell.width, cell.height);
-            thumb->setPosition(column * (cell.width + grid.hMargin), row * (cell.height + grid.vMargin));
+            thumb->constrain(maxSceneWidth, maxSceneHeight);
+            thumb->setPosition(column * (maxSceneWidth + grid.hMargin), row * (maxSceneHeight + grid.vMargin));
             addChild(thumb);
         }
     }

@@ -26,7 +26,8 @@ SceneThumb::SceneThumb(int scene) : myID_(scene) {
 }
 
 void SceneThumb::receiveBitmapData(PicturePtr picture) {
-    pictureRect_ = picture->rect();
+    myWidth_ = picture->width();
+    myHeight_ = picture->height();
     addChild(std::make_shared<Bitmap>(std::move(picture)));
     addChild(overlay_);
 
@@ -38,7 +39,7 @@ void SceneThumb::receiveBitmapData(PicturePtr picture) {
 }
 
 void SceneThumb::constrain(double maxWidth, double maxHeight) {
-    setScale(std::min(maxWidth / pictureRect_.width, maxHeight / pictureRect_.height));
+    setScale(std::min(maxWidth / myWidth_, maxHeight / myHeight_));
 }
 
 void SceneThumb::enable() {
@@ -96,7 +97,7 @@ void SceneThumb::mouseClick() {
 
 void SceneThumb::fillOverlay(SolidFill fill) {
     overlay_->graphics().clear();
-    overlay_->graphics().fillRect(pictureRect_, fill);
+    overlay_->graphics().fillRect({0, 0, myWidth_, myHeight_}, fill);
 }
 
 void SceneThumb::followEmulatedCursor() {

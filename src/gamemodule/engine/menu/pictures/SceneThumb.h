@@ -36,7 +36,8 @@ private:
     void followEmulatedCursor();
 
     int myID_;
-    runtime::Rect pictureRect_;
+    double myWidth_ = 0;
+    double myHeight_ = 0;
     std::shared_ptr<runtime::Shape> overlay_ = std::make_shared<runtime::Shape>();
     bool locked_ = true;
     bool active_ = false;

@@ -58,7 +58,8 @@ constexpr std::array ALTERNATE_FRAMINGS{
 const Framing* chooseFraming(const Picture& picture) {
     const Value style = GameState::get("sharedPictureCropStyle");
     const double ratio = picture.rect().width / picture.rect().height;
-    const auto& framings = ratio > 1.31 && ratio < 1.35 ? ALTERNATE_FRAMINGS : NORMAL_FRAMINGS;
+    const bool useAlternateFraming = ratio > 1.31 && ratio < 1.35;
+    const auto& framings = useAlternateFraming ? ALTERNATE_FRAMINGS : NORMAL_FRAMINGS;
     for (std::size_t index = 0; index < framings.size(); ++index) {
         if (style.matches(index))
             return &framings[index];
