@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/core/Error.h"
 #include "runtime/extensions/ExtensionContext.h"
 
 #include <string>
@@ -19,12 +20,22 @@ public:
         return context_ ? context_->onStatus(code, std::move(listener)) : Handle();
     }
 
+    Handle onAnyStatus(Callback<const StatusEvent&> listener) const {
+        return context_ ? context_->addEventListener(StatusEvent::STATUS, std::move(listener)) : Handle();
+    }
+
 protected:
     explicit Sdk(std::string_view extensionId) : context_(ExtensionContext::create(extensionId)) {}
 
     /// Throws an Error when the SDK is present and the call fails.
     Value call(std::string_view function, const Arguments& arguments = {}) const {
         return context_ ? context_->call(function, arguments) : Value();
+    }
+
+    /// For what cannot pass over the SDK's absence in silence.
+    void require() const {
+        if (!context_)
+            throw Error("This build lacks the SDK", ErrorId::Native);
     }
 
 private:

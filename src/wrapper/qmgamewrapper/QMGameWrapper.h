@@ -36,6 +36,7 @@ public:
     void initialize(runtime::Stage& stage);
 
     std::shared_ptr<AppContext> ctx;
+    /// An ad manager whose creation has failed stays null, and the app runs without it.
     std::shared_ptr<IInterstitialAdManager> interstitialAdManager;
     std::shared_ptr<IRewardAdManager> rewardAdManager;
     std::shared_ptr<AppController> appController;

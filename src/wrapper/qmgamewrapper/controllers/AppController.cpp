@@ -7,6 +7,7 @@
 #include "runtime/system/Application.h"
 #include "runtime/text/TextField.h"
 #include "wrapper/qmgamewrapper/QMGameWrapper.h"
+#include "wrapper/qmgamewrapper/adservices/interstitial/sdk/Huale.h"
 #include "wrapper/qmgamewrapper/console/TestHarness.h"
 #include "wrapper/qmgamewrapper/context/AppContext.h"
 #include "wrapper/qmgamewrapper/hosting/ApiProxy.h"
@@ -40,6 +41,16 @@ SpritePtr makeResumeOverlay() {
     message->setSize(TEXT_WIDTH, message->size().height);
     message->setPosition((size.width - TEXT_WIDTH) / 2, size.height / 2 - 10);
     return overlay;
+}
+
+bool showHualeMoreGames() {
+    try {
+        Huale::service().showMoreGames();
+        return true;
+    } catch (const std::exception&) {
+        QMGameWrapper::textDebug("Hua not active.  Showing regular more games.");
+        return false;
+    }
 }
 
 } // namespace
@@ -91,7 +102,8 @@ void AppController::notifyGame(std::string_view e) {
 }
 
 void AppController::showMoreGames(const std::string& /*catName*/, const std::string& newBaseUrl) {
-    // JOIN: with setting "hua", the Huale SDK's own more-games page
+    if (ALSettings::getSetting("hua") && showHualeMoreGames())
+        return;
 
     showingMoreGames_ = true;
     removeMoreGamesPanel();

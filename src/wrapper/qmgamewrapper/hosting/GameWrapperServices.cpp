@@ -1,6 +1,7 @@
 #include "runtime/core/Text.h"
 #include "wrapper/qmgamewrapper/QMGameWrapper.h"
 #include "wrapper/qmgamewrapper/adservices/IInterstitialAdManager.h"
+#include "wrapper/qmgamewrapper/adservices/managers/RewardAdManagerMirrim.h"
 #include "wrapper/qmgamewrapper/context/AppContext.h"
 #include "wrapper/qmgamewrapper/gameservices/IGameServicesAPI.h"
 #include "wrapper/qmgamewrapper/hosting/GameWrapper.h"
@@ -23,8 +24,8 @@ void GameWrapper::reportGameState(const std::string& gameState) {
     if (gameState == "level_end")
         grantAchievement("level_end");
 
-    // JOIN: RewardAdManagerMirrim::reportGameState, with setting "kvr"
-
+    if (auto* connector = dynamic_cast<RewardAdManagerMirrim*>(QMGameWrapper::instance().rewardAdManager.get()))
+        connector->reportGameState(gameState);
     RetentionManager::receiveGameState(gameState);
     if (interstitials)
         interstitials->receiveGameState(gameState);

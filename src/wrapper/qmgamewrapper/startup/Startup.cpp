@@ -28,6 +28,7 @@
 #include "wrapper/qmgamewrapper/retention/SharingManager.h"
 #include "wrapper/qmgamewrapper/settings/ALSettings.h"
 #include "wrapper/qmgamewrapper/settings/GameConfig.h"
+#include "wrapper/qmgamewrapper/startup/AdStartup.h"
 #include "wrapper/qmgamewrapper/tracking/TrackingManager.h"
 
 namespace wrapper {
@@ -231,7 +232,7 @@ void Startup::immediateStartup() {
     app().sessionId = wallTime();
     deviceStore_.start();
     chooseContext(stage_);
-    // JOIN: the ad managers and their adapters
+    startAdServices();
     handles_ += delayedCall(DELAY, [this] { delayedStartup(); });
 }
 
