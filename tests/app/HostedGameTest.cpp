@@ -73,6 +73,21 @@ TEST_F(HostedGameTest, GoesFromTheSplashToTheTitle) {
     EXPECT_THAT(deviceLog, Contains("QMGameWrapper: Game state is:main_menu"));
 }
 
+TEST_F(HostedGameTest, PlaysWithEveryAdNetworkSetAndNoSdk) {
+    support::AppSetup setup{
+        .settings = {{"ctx", "ark"}, {"dbg", "logcat"}, {"spl", "false"}, {"gsa", "true"}, {"gta", "main_menu"}}};
+    for (const char* key : {"pmp", "adm", "mbr", "adc", "hyp", "ssa", "aps", "apn", "loo", "trv",
+                            "hua", "xpl", "adb", "fus", "gho", "vun", "lov", "cbi", "zap", "mco"})
+        setup.settings[key] = "key";
+    for (const char* line : {"showing backup ad.", "InterstitialAdManagerMirrim:: showAd"}) {
+        restart(setup);
+        launch(app());
+        startFirstLevel();
+        EXPECT_THAT(deviceLog, Contains(HasSubstr(line)));
+        setup.settings["kvr"] = "includeSuccess,true";
+    }
+}
+
 TEST_F(HostedGameTest, ShakesHandsWithAGameThatIsReadyLast) {
     std::vector<std::string> heard;
     package("late.qmm", support::ModuleBuilder().set("program", "late").bytes());
