@@ -9,6 +9,8 @@
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <algorithm>
+#include <atomic>
+#include <string_view>
 
 namespace runtime {
 namespace {
@@ -76,14 +78,27 @@ private:
     QPointer<QWebEngineView> view_;
 };
 
+/// Qt 6.4 reads the shared OpenGL context for a start-up report alone, and crashes when there is none. A filter has the
+/// last word, where a rule would lose against those of the user's environment.
+void silenceContextReport() {
+    // A filter is a bare function, so what it hands on to can be kept nowhere else.
+    static std::atomic<QLoggingCategory::CategoryFilter> applyRules;
+    applyRules = QLoggingCategory::installFilter([](QLoggingCategory* category) {
+        // Still null while the installation passes over the existing categories, which so stay as they are.
+        if (const auto apply = applyRules.load())
+            apply(category);
+        if (std::string_view(category->categoryName()) == "qt.webenginecontext")
+            category->setEnabled(QtInfoMsg, false);
+    });
+}
+
 /// Pages are drawn on the CPU, like the stage. OpenGL would need a context that is shared from the start of the
 /// process, and would have the toolkit close and reopen the window for the first page.
 void useSoftwareRendering() {
     if (QQuickWindow::sceneGraphBackend() == "software")
         return;
     QQuickWindow::setSceneGraphBackend("software");
-    // Qt 6.4 reads that context for this report alone, and crashes when there is none.
-    QLoggingCategory::setFilterRules("qt.webenginecontext=false");
+    silenceContextReport();
 }
 
 } // namespace
