@@ -26,7 +26,8 @@ struct Request {
     std::vector<std::pair<std::string, std::string>> headers;
     Bytes body;
     std::string contentType = "application/x-www-form-urlencoded";
-    /// Milliseconds of the application's clock without any progress after which the request fails.
+    /// Milliseconds of the application's clock without any progress after which the request fails. While it waits for a
+    /// connection, the progress of other requests to the same server counts.
     double timeout = 30000;
 };
 

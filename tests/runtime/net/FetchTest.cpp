@@ -93,6 +93,34 @@ TEST_F(FetchTest, ReportsProgressAndTimesOutWithoutIt) {
     EXPECT_THAT(outcomes, testing::ElementsAre("error:The server did not answer in time"));
 }
 
+TEST_F(FetchTest, ARequestWaitsForAConnectionAsLongAsItsServerSendsData) {
+    constexpr int CONNECTIONS = 6;
+    server.answer("/slow", {.body = "0123456789", .delivery = Delivery::Stalled});
+    server.answer("/silent", {.delivery = Delivery::Held});
+    server.answer("/queued", {.body = "in turn"});
+    HandleSet others;
+    int progressing = 0;
+    const auto queueBehind = [&](const std::string& path) {
+        for (int connection = 0; connection < CONNECTIONS; ++connection)
+            others += fetch({.url = server.url() + path, .timeout = 5000},
+                            {.onProgress = [&](std::int64_t, std::int64_t) { ++progressing; }});
+        start({.url = server.url() + "/queued", .timeout = 1000});
+    };
+
+    queueBehind("/slow");
+    advance(900);
+    waitUntil([&] { return progressing == CONNECTIONS; });
+    advance(900);
+    EXPECT_THAT(server.requestsTo("/queued"), testing::IsEmpty());
+    server.release();
+    waitUntil([this] { return !transfer.active(); });
+    EXPECT_THAT(outcomes, testing::ElementsAre("body:in turn"));
+
+    queueBehind("/silent");
+    advance(1000);
+    EXPECT_THAT(outcomes, testing::ElementsAre("error:The server did not answer in time"));
+}
+
 TEST_F(FetchTest, ACancelledRequestIsNeverHeardOf) {
     server.answer("/held", {.body = "late", .delivery = Delivery::Held});
     server.answer("/next", {.body = "next"});

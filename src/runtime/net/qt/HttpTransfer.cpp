@@ -1,16 +1,26 @@
 #include "runtime/net/qt/HttpTransfer.h"
 
+#include "runtime/core/Clock.h"
 #include "runtime/core/Scheduler.h"
 #include "runtime/storage/Directory.h"
 #include "runtime/system/Application.h"
 
 #include <QNetworkAccessManager>
 #include <algorithm>
+#include <map>
 
 namespace runtime {
 namespace {
 
 constexpr int FIRST_FAILURE_STATUS = 400;
+
+/// When data last came from each server.
+std::map<std::string, double>& lastArrivals() {
+    struct Arrivals {
+        std::map<std::string, double> byServer;
+    };
+    return Application::current().facility<Arrivals>().byServer;
+}
 
 bool breaksLine(const std::pair<std::string, std::string>& header) {
     return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
@@ -38,9 +48,16 @@ HttpTransfer::HttpTransfer(const Request& request, FetchListener listener)
         return;
     }
     reply_ = send(request);
+    server_ = reply_->url().authority().toStdString();
+    QObject::connect(reply_, &QNetworkReply::requestSent, reply_, [this] { onSent(); });
     QObject::connect(reply_, &QNetworkReply::readyRead, reply_, [this] { onData(); });
     QObject::connect(reply_, &QNetworkReply::finished, reply_, [this] { onFinished(); });
-    restartTimeout();
+    setDeadline(elapsedTime() + timeoutLength_);
+}
+
+void HttpTransfer::onSent() {
+    allowForQueue();
+    queued_ = false;
 }
 
 void HttpTransfer::onData() {
@@ -51,7 +68,8 @@ void HttpTransfer::onData() {
         end("The answer is too large");
         return;
     }
-    restartTimeout();
+    lastArrivals()[server_] = elapsedTime();
+    setDeadline(elapsedTime() + timeoutLength_);
     if (!progress_.active())
         progress_ = post([this] { reportProgress(); });
 }
@@ -67,8 +85,20 @@ void HttpTransfer::onFinished() {
         end(std::nullopt);
 }
 
-void HttpTransfer::restartTimeout() {
-    timeout_ = delayedCall(timeoutLength_, [this] { end("The server did not answer in time"); });
+void HttpTransfer::setDeadline(double time) {
+    deadline_ = time;
+    timeout_ = Application::current().scheduler().callAt(time, [this] {
+        if (!allowForQueue())
+            end("The server did not answer in time");
+    });
+}
+
+bool HttpTransfer::allowForQueue() {
+    const auto arrival = lastArrivals().find(server_);
+    if (!queued_ || arrival == lastArrivals().end() || arrival->second + timeoutLength_ <= deadline_)
+        return false;
+    setDeadline(arrival->second + timeoutLength_);
+    return true;
 }
 
 void HttpTransfer::reportProgress() {
@@ -90,6 +120,7 @@ void HttpTransfer::end(std::optional<std::string> failure) {
 void HttpTransfer::releaseReply() {
     timeout_.cancel();
     if (QNetworkReply* const reply = std::exchange(reply_, nullptr)) {
+        QObject::disconnect(reply, &QNetworkReply::requestSent, reply, nullptr);
         QObject::disconnect(reply, &QNetworkReply::readyRead, reply, nullptr);
         QObject::disconnect(reply, &QNetworkReply::finished, reply, nullptr);
         reply->abort();

@@ -15,9 +15,12 @@ public:
     HttpTransfer(const Request& request, FetchListener listener);
 
 private:
+    void onSent();
     void onData();
     void onFinished();
-    void restartTimeout();
+    void setDeadline(double time);
+    /// Moves the deadline for the time spent behind other requests that the server was answering, if there was any.
+    bool allowForQueue();
     void reportProgress();
     /// Releases the connection now and reports the outcome, the body or `failure`, as the next event.
     void end(std::optional<std::string> failure);
@@ -26,6 +29,11 @@ private:
 
     FetchListener listener_;
     double timeoutLength_;
+    /// The host and port.
+    std::string server_;
+    /// The network library opens only a few connections to one server; further requests wait for one.
+    bool queued_ = true;
+    double deadline_ = 0;
     /// Owned by the application's network manager.
     QPointer<QNetworkReply> reply_;
     Bytes body_;
