@@ -84,9 +84,10 @@ TEST_F(WrapperScreens, AreSearchedThroughFirstChildrenOnly) {
     const auto note = [&](const auto& child, bool searched) {
         visits.push_back(child->name() + (searched ? "*" : ""));
     };
-    searchMovie(movie, note, "movie");
+    searchMovie(movie, note, {.name = "movie"});
     EXPECT_THAT(visits, ElementsAre("plate", "button", "first*", "second"));
     EXPECT_THAT(debugLines, Contains("children in movie: 2").Times(2));
+    EXPECT_THAT(debugLines, Contains(StartsWith("We look deeper")).Times(1));
 }
 
 TEST_F(WrapperScreens, SwitchOffTheTouchesOfAGpuFrameworkGame) {

@@ -67,7 +67,7 @@ void PickerPages::showNewsAgain() {
 
 void PickerPages::search(const DisplayObject& container) {
     if (const auto* sprite = dynamic_cast<const Sprite*>(&container))
-        searchMovie(*sprite, std::bind_front(&PickerPages::visit, this), "combo picker");
+        searchMovie(*sprite, std::bind_front(&PickerPages::visit, this), {.name = "combo picker"});
 }
 
 void PickerPages::visit(const DisplayObjectPtr& object, bool searched) {

@@ -79,7 +79,7 @@ void RetentionManager::onOptInLoaded() {
         if (bindButton(*child))
             buttons.insert(child->name());
     };
-    searchMovie(*optIn_, visit, "optInOverlay");
+    searchMovie(*optIn_, visit, {.name = "optInOverlay", .everyFirstChild = true});
     // A movie that cannot be answered either way would lock the player out of the game.
     optInReady_ = buttons.size() == 2;
     if (!optInReady_)
