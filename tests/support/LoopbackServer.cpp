@@ -40,7 +40,7 @@ std::optional<LoopbackServer::Request> parseRequest(const std::string& received)
 
 std::string headOf(const LoopbackServer::Reply& reply) {
     std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " Status\r\nConnection: close\r\n";
-    if (reply.delivery != Delivery::WithoutLength)
+    if (reply.delivery != Delivery::WithoutLength && reply.delivery != Delivery::StalledWithoutLength)
         head += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
     for (const auto& [name, value] : reply.headers)
         head += name + ": " + value + "\r\n";
@@ -73,7 +73,8 @@ struct LoopbackServer::State {
 
         const std::string whole = headOf(reply) + reply.body;
         const std::size_t half = whole.size() - (reply.body.size() + 1) / 2;
-        if (reply.delivery == Delivery::Held || reply.delivery == Delivery::Stalled) {
+        if (reply.delivery == Delivery::Held || reply.delivery == Delivery::Stalled ||
+            reply.delivery == Delivery::StalledWithoutLength) {
             const std::size_t sent = reply.delivery == Delivery::Held ? 0 : half;
             socket.write(QByteArray::fromStdString(whole.substr(0, sent)));
             held.emplace_back(&socket, whole.substr(sent));

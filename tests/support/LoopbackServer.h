@@ -35,6 +35,7 @@ public:
             CutShort,
             /// Half of the announced body, then nothing until release().
             Stalled,
+            StalledWithoutLength,
             /// Nothing until release().
             Held,
         };

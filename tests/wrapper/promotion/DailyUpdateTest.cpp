@@ -132,12 +132,14 @@ TEST_F(DailyUpdateTest, SkipsNamesThatLeadOutsideTheStorage) {
 
 TEST_F(DailyUpdateTest, ShowsTheMeanProgressAndStopsOnSkip) {
     keep("slow", "old", "v1");
+    files = "<file name='sized' md5='v2' size='20'/>";
+    server.answer(SET + "sized", {.body = "0123456789", .delivery = Delivery::StalledWithoutLength});
     offer("quick", "v2", {"new"});
     offer("missing", "v2", {.status = 404});
     offer("slow", "v2", {.body = "0123456789", .delivery = Delivery::Stalled});
     offer("silent", "v2", {.body = "new", .delivery = Delivery::Held});
     begin();
-    runUntil([&] { return barReaches(288 * 5 / 8); });
+    runUntil([&] { return barReaches(288 * (25 + 100 + 100 + 50 + 0) / 500); });
 
     tap({450, 770});
     EXPECT_EQ(completions, 1);
@@ -146,6 +148,16 @@ TEST_F(DailyUpdateTest, ShowsTheMeanProgressAndStopsOnSkip) {
     EXPECT_THAT(stored("quick"), Pair("new", "v2"));
     EXPECT_THAT(stored("slow"), Pair("old", "v1"));
     EXPECT_THAT(stored("silent"), Pair("", ""));
+}
+
+TEST_F(DailyUpdateTest, LeavesTheRestOfALongListingForLater) {
+    for (int number = 0; number < 1100; ++number)
+        files += "<file name='" + std::to_string(number) + "' md5='v1'/>";
+    keep("0", "kept", "v1");
+    server.answer(SET, {"<set>" + files + "</set>"});
+    begin();
+    runUntil([&] { return !traces.empty(); });
+    EXPECT_EQ(traces.front(), "[DailyUpdater] Need to update 1000 files");
 }
 
 TEST_F(DailyUpdateTest, GoesOnWithoutAListing) {

@@ -18,6 +18,9 @@ using namespace runtime;
 
 namespace {
 
+/// All are requested at once. The rest still differ from their markers at the next start.
+constexpr std::size_t MAX_DOWNLOADS = 1000;
+
 void print(const std::string& text) {
     trace("[DailyUpdater] " + text);
 }
@@ -42,8 +45,11 @@ DailyLevelUpdater::~DailyLevelUpdater() {
 
 void DailyLevelUpdater::onListing(std::string_view listing) {
     try {
-        for (const XmlElement& file : XmlElement::parse(listing).children("file"))
+        for (const XmlElement& file : XmlElement::parse(listing).children("file")) {
+            if (loaders_.size() == MAX_DOWNLOADS)
+                break;
             updateFile(file);
+        }
     } catch (const Error&) {
         onListingError();
         return;
