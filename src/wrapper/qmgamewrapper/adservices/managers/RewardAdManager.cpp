@@ -7,6 +7,7 @@
 #include "wrapper/qmgamewrapper/hosting/ContainerProtocol.h"
 #include "wrapper/qmgamewrapper/settings/ALSettings.h"
 
+#include <functional>
 #include <utility>
 
 namespace wrapper {
@@ -28,8 +29,8 @@ void fillIn(std::string& text, std::string_view standard, const std::optional<st
 } // namespace
 
 RewardAdManager::RewardAdManager()
-    : rewardedAdPriorityList_(fallbackOrder()), screens_(
-                                                    offer_, [this] { userOptIn(); }, [this] { userCancel(); }) {
+    : rewardedAdPriorityList_(fallbackOrder()), screens_(offer_, std::bind_front(&RewardAdManager::userOptIn, this),
+                                                         std::bind_front(&RewardAdManager::userCancel, this)) {
     ads::log("Creating RewardAdManager");
     rewardedAdPriorityList_.emplace_back("testRewardVideoAd");
     requestOrder();
