@@ -6,7 +6,7 @@
 
 namespace runtime {
 
-/// A page that stays at one address, reports where else it would go, and opens no dialog or window.
+/// A page that stays at one address, reports where else it would go, and opens no window, file chooser or alert.
 class ConfinedPage : public QWebEnginePage {
 public:
     ConfinedPage(QWebEngineProfile& profile, QUrl home, Browser::Listener listener);
