@@ -35,6 +35,12 @@ void Handle::detach() {
 }
 
 HandleSet& HandleSet::operator+=(Handle handle) {
+    // Dropped only on return, for the reason given in clear().
+    std::vector<Handle> ended;
+    for (Handle& held : handles_) {
+        if (!held.active())
+            ended.push_back(std::move(held));
+    }
     std::erase_if(handles_, [](const Handle& held) { return !held.active(); });
     handles_.push_back(std::move(handle));
     return *this;

@@ -4,6 +4,7 @@
 #include "runtime/display/Numbers.h"
 #include "runtime/display/qt/Flattener.h"
 #include "runtime/display/qt/LayerCache.h"
+#include "runtime/imaging/PictureFile.h"
 #include "runtime/imaging/qt/Conversions.h"
 #include "runtime/imaging/qt/Pixels.h"
 
@@ -11,26 +12,9 @@
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
-#include <array>
 
 namespace runtime {
 namespace {
-
-using namespace std::string_view_literals;
-
-struct Codec {
-    const char* name;
-    std::string_view signature;
-    /// What follows the last `lastSection` in a whole file. The readers would fill in what a cut file lacks.
-    std::string_view lastSection;
-    std::string_view end;
-};
-
-constexpr std::array CODECS{
-    Codec{"png", "\x89PNG", "IDAT", "IEND"},
-    Codec{"jpeg", "\xFF\xD8\xFF", "\xFF\xDA", "\xFF\xD9"},
-    Codec{"gif", "GIF8", ",", "\0;"sv},
-};
 
 QRgb stored(Argb color, bool transparent) {
     return transparent ? qPremultiply(color) : color | 0xFF000000;
@@ -69,24 +53,23 @@ PicturePtr Picture::create(int width, int height, bool transparent, Argb fill) {
 }
 
 PicturePtr Picture::decode(std::string_view bytes) {
-    const auto codec =
-        std::ranges::find_if(CODECS, [&](const Codec& each) { return bytes.starts_with(each.signature); });
-    if (codec == CODECS.end())
-        throw Error("The data is no PNG, JPEG or GIF picture", ErrorId::Parse);
-    if (bytes.find(codec->end, bytes.rfind(codec->lastSection)) == std::string_view::npos)
-        throw Error("The picture is cut short", ErrorId::Parse);
-
-    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    const PictureFile file = PictureFile::check(bytes);
+    QByteArray data = QByteArray::fromRawData(file.bytes.data(), std::ssize(file.bytes));
     QBuffer buffer(&data);
-    QImageReader reader(&buffer, codec->name);
+    QImageReader reader(&buffer, file.format);
     QImage image;
+    MediaMemory memory;
     if (const QSize size = reader.size(); size.isValid()) {
         requireSize(size.width(), size.height());
+        memory = MediaMemory(sizeof(QRgb) * size.width() * size.height());
         image = reader.read();
     }
     if (image.isNull())
         throw Error("The picture is damaged", ErrorId::Parse);
-    return toPicture(std::move(image));
+
+    auto picture = toPicture(std::move(image));
+    picture->pixels_->memory = std::move(memory);
+    return picture;
 }
 
 Picture::Picture(std::unique_ptr<Pixels> pixels) : pixels_(std::move(pixels)) {}

@@ -14,6 +14,9 @@ namespace runtime {
 namespace {
 
 constexpr int MAX_OBJECTS = 2000;
+constexpr int MAX_ELEMENTS = 5000;
+constexpr std::size_t MAX_ATTRIBUTE_BYTES = 1000;
+constexpr std::size_t MAX_TEXT_BYTES = 20000;
 constexpr double MAX_PIXELS = 4.0 * Picture::MAX_PIXELS;
 
 /// The children of a clip that describe the clip itself.
@@ -83,6 +86,31 @@ DisplayObjectPtr buildText(const XmlElement& element) {
     return field;
 }
 
+/// Keys and frame rules are read again on every frame, so a description that is merely large would stall the app.
+class SizeCheck {
+public:
+    void add(const XmlElement& element) {
+        if (++elements_ > MAX_ELEMENTS)
+            reject("it has too many elements");
+        textBytes_ += element.text().size();
+        if (textBytes_ > MAX_TEXT_BYTES)
+            reject("it has too much text");
+
+        std::size_t attributeBytes = 0;
+        for (const auto& [name, value] : element.attributes())
+            attributeBytes += name.size() + value.size();
+        if (attributeBytes > MAX_ATTRIBUTE_BYTES)
+            reject("the attributes of an element are too long");
+
+        for (const XmlElement& child : element.children())
+            add(child);
+    }
+
+private:
+    int elements_ = 0;
+    std::size_t textBytes_ = 0;
+};
+
 class TreeBuilder {
 public:
     explicit TreeBuilder(const AssetLookup& assets) : assets_(assets) {}
@@ -149,6 +177,7 @@ private:
 } // namespace
 
 ClipPtr buildDisplayTree(const XmlElement& root, const AssetLookup& assets) {
+    SizeCheck().add(root);
     return TreeBuilder(assets).buildClip(root);
 }
 

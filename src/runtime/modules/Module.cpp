@@ -13,6 +13,8 @@ namespace {
 
 constexpr char HEADER_ENTRY[] = "module.xml";
 constexpr std::size_t MAX_ASSETS = 4096;
+/// Counted for each asset, since any number of them can share one entry.
+constexpr std::size_t MAX_ASSET_BYTES = 256 << 20;
 constexpr double MAX_FRAME_RATE = 240;
 
 constexpr std::array<std::pair<std::string_view, AssetClass::Kind>, 5> KINDS{{
@@ -38,6 +40,10 @@ double readPositive(const XmlElement& header, const std::string& attribute, doub
     return number;
 }
 
+std::string entryOf(const XmlElement& asset) {
+    return asset.attribute("entry", asset.attribute("name"));
+}
+
 /// What the assets of one module share, and keep alive.
 struct AssetSource {
     std::shared_ptr<const ZipArchive> archive;
@@ -45,7 +51,7 @@ struct AssetSource {
 
     AssetClass classOf(const XmlElement& asset) const {
         const std::string name = asset.attribute("name");
-        const std::string entry = asset.attribute("entry", name);
+        const std::string entry = entryOf(asset);
         const auto kind = std::ranges::find(KINDS, asset.attribute("kind"), [](const auto& row) { return row.first; });
         if (kind == KINDS.end())
             reject("the asset " + name + " is of no known kind");
@@ -83,8 +89,13 @@ std::shared_ptr<Module> Module::open(Bytes bytes, std::string url) {
     if (assets.size() > MAX_ASSETS)
         reject("it has too many assets");
     module->hasAssets_ = static_cast<bool>(source.list);
-    for (const XmlElement& asset : assets)
+    std::size_t assetBytes = 0;
+    for (const XmlElement& asset : assets) {
         module->registerClass(asset.attribute("name"), source.classOf(asset));
+        assetBytes += archive->sizeOf(entryOf(asset));
+    }
+    if (assetBytes > MAX_ASSET_BYTES)
+        reject("its assets unpack to an absurd size");
     return module;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "runtime/core/Text.h"
-
 #include <memory>
+#include <string_view>
 
 namespace runtime {
 
@@ -17,7 +16,7 @@ public:
 
     /// Reads MP3 and WAV, also on a machine without a sound device. Throws an Error for anything else and for data
     /// that is damaged or absurdly long.
-    static SoundPtr decode(Bytes bytes);
+    static SoundPtr decode(std::string_view bytes);
 
     explicit Sound(std::unique_ptr<Samples> samples);
     ~Sound();

@@ -88,7 +88,10 @@ LocalStore::FlushStatus LocalStore::flush() {
     try {
         if (damaged_)
             setDamagedFileAside();
-        storesDirectory().write(fileName_, toJson(toStored(data_)));
+        const std::string text = toJson(toStored(data_));
+        // What is too large or too deep to be read again must not replace what can be.
+        parseJson(text);
+        storesDirectory().write(fileName_, text);
         return FlushStatus::Flushed;
     } catch (const Error& error) {
         deviceLog(LOG_TAG, error.message());

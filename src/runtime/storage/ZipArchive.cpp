@@ -60,18 +60,22 @@ bool ZipArchive::has(std::string_view name) const {
     return zip_name_locate(library_->archive.get(), std::string(name).c_str(), 0) >= 0;
 }
 
+std::size_t ZipArchive::sizeOf(std::string_view name) const {
+    zip_stat_t entry;
+    return zip_stat(library_->archive.get(), std::string(name).c_str(), 0, &entry) == 0 ? entry.size : 0;
+}
+
 Bytes ZipArchive::read(std::string_view name) const {
     const std::string key(name);
-    zip_stat_t entry;
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen(library_->archive.get(), key.c_str(), 0),
                                                                   zip_fclose);
-    if (!file || zip_stat(library_->archive.get(), key.c_str(), 0, &entry) != 0)
+    if (!file)
         reject("it has no readable entry " + key);
 
     // The second read must meet the end: that checks the checksum, and that the entry is no larger than it claims.
-    Bytes content(entry.size, '\0');
+    Bytes content(sizeOf(name), '\0');
     char beyond = 0;
-    if (zip_fread(file.get(), content.data(), entry.size) != static_cast<zip_int64_t>(entry.size) ||
+    if (zip_fread(file.get(), content.data(), content.size()) != std::ssize(content) ||
         zip_fread(file.get(), &beyond, 1) != 0)
         reject("the entry " + key + " is damaged");
     return content;

@@ -19,6 +19,8 @@ public:
     /// The files, in archive order.
     const std::vector<std::string>& entryNames() const;
     bool has(std::string_view name) const;
+    /// Unpacked; 0 for an entry that is missing.
+    std::size_t sizeOf(std::string_view name) const;
     /// Throws an Error for an entry that is missing or damaged.
     Bytes read(std::string_view name) const;
 

@@ -2,27 +2,21 @@
 
 #include "runtime/core/Error.h"
 #include "runtime/imaging/qt/Conversions.h"
+#include "runtime/net/Fetch.h"
 #include "runtime/system/Application.h"
 #include "runtime/system/Log.h"
 #include "runtime/xml/XmlElement.h"
 
-#include <QFile>
 #include <QFontDatabase>
 
 namespace runtime {
 namespace {
 
-constexpr char FONT_FOLDER[] = "/fonts/";
-constexpr char FONT_LIST[] = "fonts.xml";
+constexpr char LOG_TAG[] = "Fonts";
+constexpr char FONT_FOLDER[] = "fonts/";
+constexpr char FONT_LIST[] = "fonts/fonts.xml";
 constexpr char DEVICE_FONT_NAME[] = "Arial";
 constexpr char DEVICE_FONT_FAMILY[] = "Liberation Sans";
-
-std::string read(const std::string& path) {
-    QFile file(toQt(path));
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error("Cannot read " + path, ErrorId::InputOutput);
-    return file.readAll().toStdString();
-}
 
 } // namespace
 
@@ -31,11 +25,11 @@ FontLibrary& FontLibrary::instance() {
 }
 
 FontLibrary::FontLibrary() {
-    for (const std::string& directory : Application::current().options().packageDirectories) {
-        if (QFile::exists(toQt(directory + FONT_FOLDER + FONT_LIST))) {
-            loadPackagedFonts(directory + FONT_FOLDER);
-            break;
-        }
+    try {
+        for (const XmlElement& font : XmlElement::parse(readPackaged(FONT_LIST)).children("font"))
+            loadPackagedFont(font.attribute("name"), FONT_FOLDER + font.attribute("file"));
+    } catch (const Error& error) {
+        deviceLog(LOG_TAG, error.message());
     }
 }
 
@@ -60,12 +54,11 @@ std::string FontLibrary::familyFor(std::string_view name, bool embedded) const {
     return std::string(name != DEVICE_FONT_NAME && QFontDatabase::hasFamily(toQt(name)) ? name : DEVICE_FONT_FAMILY);
 }
 
-void FontLibrary::loadPackagedFonts(const std::string& folder) {
+void FontLibrary::loadPackagedFont(const std::string& name, const std::string& path) {
     try {
-        for (const XmlElement& font : XmlElement::parse(read(folder + FONT_LIST)).children("font"))
-            families_.emplace(font.attribute("name"), install(read(folder + font.attribute("file"))));
+        families_.emplace(name, install(readPackaged(path)));
     } catch (const Error& error) {
-        deviceLog("Fonts", error.message());
+        deviceLog(LOG_TAG, path + ": " + error.message());
     }
 }
 

@@ -24,7 +24,8 @@ public:
     std::string familyFor(std::string_view name, bool embedded) const;
 
 private:
-    void loadPackagedFonts(const std::string& folder);
+    /// One that is missing or damaged is logged, and its name is then drawn with the device font.
+    void loadPackagedFont(const std::string& name, const std::string& path);
     std::string install(std::string_view bytes);
 
     std::map<std::string, std::string, std::less<>> families_;

@@ -58,7 +58,7 @@ private:
         const double time = elapsedTime() - startTime_;
         const double length = options_.seconds * 1000;
         const bool endless = options_.repeat == TweenOptions::ENDLESS;
-        const bool done = !(length > 0) || (!endless && time + TIME_TOLERANCE >= length * (options_.repeat + 1));
+        const bool done = !(length > 0) || (!endless && time + TIME_TOLERANCE >= length * (options_.repeat + 1.0));
         apply_(done ? 1 : ease(options_.easing, std::fmod(time, length) / length));
         options_.onStep();
         if (done && active()) {

@@ -92,6 +92,20 @@ TEST_F(EventTest, TimersKeepTheirBeatButDoNotMakeUpForAStall) {
     EXPECT_THROW(Timer(-1, 1, {}), Error);
 }
 
+TEST_F(EventTest, WhatAnEndedListenerHeldMayStartWorkAsItGoes) {
+    const auto farewell = [this](void*) {
+        for (int count = 0; count < 8; ++count)
+            handles += post(note("farewell"));
+    };
+    auto button = std::make_shared<Sprite>();
+    handles += button->addEventListener("ping", [held = std::shared_ptr<void>(nullptr, farewell)] {});
+    handles += post(note("first"));
+    button.reset();
+    handles += post(note("last"));
+    settle();
+    EXPECT_EQ(heard.size(), 10U);
+}
+
 TEST_F(EventTest, FramesFollowTheFrameRate) {
     int count = 0;
     handles += onFrame([&] { ++count; });

@@ -1,5 +1,6 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/DisplayTest.h"
+#include "runtime/imaging/PictureFile.h"
 #include "runtime/imaging/Resize.h"
 
 #include <cmath>
@@ -33,6 +34,20 @@ TEST_F(PictureTest, DecodesWhatItEncodesAndRefusesDamage) {
         EXPECT_THROW(Picture::decode(bytes), Error);
     EXPECT_THROW(Picture::create(0, 1), Error);
     EXPECT_THROW(Picture::create(8192, 8192), Error);
+}
+
+TEST_F(PictureTest, AReaderIsSparedWhatWouldKeepItBusy) {
+    constexpr std::size_t END_OF_HEADER = 33;
+    const Bytes packedText("\0\0\0\1zTXtx....", 13);
+    EXPECT_THAT(PictureFile::check(flag()->encodePng().insert(END_OF_HEADER, packedText)).bytes,
+                testing::Not(testing::HasSubstr("zTXt")));
+
+    Bytes jpeg = flag()->encodeJpeg(95);
+    const std::size_t start = jpeg.find("\xFF\xDA");
+    const Bytes scan = jpeg.substr(start, jpeg.size() - start - 2);
+    for (int count = 0; count < 300; ++count)
+        jpeg.insert(start, scan);
+    EXPECT_THROW(PictureFile::check(jpeg), Error);
 }
 
 TEST_F(PictureTest, CopiesAreClippedAndMayOverlap) {

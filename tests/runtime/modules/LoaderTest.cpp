@@ -72,7 +72,19 @@ TEST_F(LoaderTest, BadModulesAreLoadFailures) {
     app().addProgram("game", [] { return std::make_shared<Sprite>(); });
     const Bytes whole =
         ModuleBuilder().picture("a.png", 4, 4, 0).display("<display><picture asset='a.png'/></display>").bytes();
+    const auto tree = [](const std::string& content) {
+        return ModuleBuilder().display("<display>" + content + "</display>").bytes();
+    };
+    const auto repeated = [](const std::string& text, std::size_t count) { return join(std::vector(count, text), ""); };
+    const Bytes oneEntryManyTimes =
+        support::zipBytes({{"a", Bytes(1 << 20, 'a')},
+                           {"module.xml", "<module width='1' height='1' frameRate='1'><assets>" +
+                                              repeated("<asset name='a' kind='data'/>", 300) + "</assets></module>"}});
     const std::pair<Bytes, const char*> cases[] = {
+        {oneEntryManyTimes, "absurd size"},
+        {tree(repeated("<key/>", 6000)), "too many elements"},
+        {tree(repeated("<text>" + Bytes(9000, 'x') + "</text>", 3)), "too much text"},
+        {tree("<frame show='" + Bytes(2000, ',') + "'/>"), "too long"},
         {whole.substr(0, whole.size() - 30), "cut short"},
         {support::zipBytes({{"other.xml", "<module/>"}}), "module.xml"},
         {ModuleBuilder().set("width", "1e9").bytes(), "width"},

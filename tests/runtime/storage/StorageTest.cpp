@@ -82,6 +82,17 @@ TEST_F(StorageTest, AFullDiskIsReportedAndLeavesTheOldContent) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataDirectory() + "/stores"), {}), 1);
 }
 
+TEST_F(StorageTest, AStoreThatCouldNotBeReadAgainIsNotWritten) {
+    const auto store = LocalStore::open("slot");
+    store->set("level", 1);
+    store->flush();
+    store->set("huge", std::string(5 << 20, 'x'));
+    EXPECT_EQ(store->flush(), LocalStore::FlushStatus::Failed);
+
+    restart();
+    EXPECT_EQ(LocalStore::open("slot")->get("level"), 1);
+}
+
 TEST_F(StorageTest, EveryDamagedStoreIsSetAside) {
     const std::string file = dataDirectory() + "/stores/slot.json";
     for (const char* damaged : {"{\"level\":", "[]"}) {

@@ -16,7 +16,6 @@ namespace {
 
 /// In pixels. Filters that reach further are cut off.
 constexpr double LONGEST_REACH = 400;
-constexpr qsizetype LARGEST_LAYER = 48 << 20;
 
 /// With a pixel to spare for rounding and soft edges.
 QRect pixelsTouched(const QTransform& transform, const Rect& bounds) {
@@ -159,7 +158,7 @@ void Flattener::addLayer(const DisplayObject& object, const Context& context, co
 
     const Layer* layer = layers_.find(key);
     if (!layer) {
-        if (layers_.exhausted() || pixelCount(area) > LARGEST_LAYER)
+        if (!layers_.hasRoomFor(unfinishedPixels_ + pixelCount(area)))
             return;
         const Placement placement = context.placement.relativeTo(area.topLeft());
         QImage image = render(object, placement, area.size(), step);
@@ -183,6 +182,7 @@ QImage Flattener::render(const DisplayObject& object, const Placement& placement
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(0);
     Flattener inner(layers_, image.rect(), list_.smoothing);
+    inner.unfinishedPixels_ = unfinishedPixels_ + pixelCount(image.rect());
     (inner.*step)(object, {placement, 1, image.rect()});
     inner.list_.paint(image);
     return image;

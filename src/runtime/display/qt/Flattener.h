@@ -46,6 +46,8 @@ private:
     LayerCache& layers_;
     QRect viewport_;
     DrawList list_;
+    /// Of the layers that are being rendered around this one, which the cache does not hold yet.
+    std::int64_t unfinishedPixels_ = 0;
 };
 
 } // namespace runtime

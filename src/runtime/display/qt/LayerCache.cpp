@@ -27,8 +27,8 @@ const Layer& LayerCache::keep(Fingerprint fingerprint, Layer layer) {
     return entry->second.layer;
 }
 
-bool LayerCache::exhausted() const {
-    return bytes_ > MOST_BYTES;
+bool LayerCache::hasRoomFor(std::int64_t pixels) const {
+    return pixels <= (MOST_BYTES - bytes_) / qsizetype{sizeof(QRgb)};
 }
 
 void LayerCache::endFrame() {

@@ -22,8 +22,8 @@ public:
     /// Null for one that is not kept.
     const Layer* find(Fingerprint fingerprint);
     const Layer& keep(Fingerprint fingerprint, Layer layer);
-    /// No sane display gets here; further layers are then left out.
-    bool exhausted() const;
+    /// False only for a display that is not sane, whose further layers are then left out.
+    bool hasRoomFor(std::int64_t pixels) const;
     /// Lets go of the layers longest out of use.
     void endFrame();
 

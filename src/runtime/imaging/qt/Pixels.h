@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/core/MediaMemory.h"
 #include "runtime/imaging/Picture.h"
 
 #include <QImage>
@@ -19,6 +20,8 @@ struct Picture::Pixels {
     /// The copy last needed for drawing at a small scale, where sampling the image itself would skip pixels.
     /// It has at most a quarter of the image's size.
     mutable QImage reduced;
+    /// Taken only by a picture that was decoded from a file.
+    MediaMemory memory;
 };
 
 /// Converts the image to the format of a picture.

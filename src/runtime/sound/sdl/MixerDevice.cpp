@@ -16,7 +16,7 @@ public:
         // The library has one stream, and repeats it only from its beginning.
         const bool streams = sound->samples().stream() && !voices_[STREAM_VOICE].sound && (offset == 0 || times == 1);
         const std::optional<Voice> voice = streams ? STREAM_VOICE : freeChannel();
-        if (!voice)
+        if (!voice || (!streams && !sound->samples().chunk()))
             return std::nullopt;
 
         voices_[*voice].sound = sound;
@@ -66,7 +66,7 @@ private:
     bool startChannel(Voice voice, double offset, int times) {
         const Mix_Chunk* const whole = voices_[voice].sound->samples().chunk();
         const auto skipped = static_cast<Uint32>(offset / 1000 * Mixer::FRAMES_PER_SECOND) * Mixer::BYTES_PER_FRAME;
-        if (!whole || skipped >= whole->alen)
+        if (skipped >= whole->alen)
             return false;
         voices_[voice].part.reset(Mix_QuickLoad_RAW(whole->abuf + skipped, whole->alen - skipped));
         return Mix_PlayChannel(voice, voices_[voice].part.get(), times - 1) >= 0;

@@ -21,6 +21,8 @@ constexpr double SMALLEST_SIZE = 0.5;
 constexpr double LARGEST_SIZE = 2000;
 /// Longer paragraphs are broken, before Qt's fixed-point positions overflow.
 constexpr std::size_t LONGEST_PARAGRAPH = 8000;
+/// What lies beyond is not shown. It is some forty pages, and laying out megabytes would take minutes.
+constexpr std::size_t LONGEST_TEXT = 100000;
 constexpr double WIDEST_LINE = 4e6;
 /// Lines lower than this, in pixels, stand on a pixel boundary, which makes them crisp. Larger ones move smoothly.
 constexpr double SNAPPED_LINE_HEIGHT = 28;
@@ -113,7 +115,7 @@ struct TextLayout::Paragraph {
 
 TextLayout::TextLayout(const StyledText& text, const Options& options, const TextLayout* former) : options_(options) {
     ++PaintStatistics::current().textLayouts;
-    const std::u32string_view characters = text.characters();
+    const auto characters = std::u32string_view(text.characters()).substr(0, LONGEST_TEXT);
     for (std::size_t begin = 0; begin <= characters.size();) {
         const auto ahead = characters.substr(begin, LONGEST_PARAGRAPH);
         const std::size_t length = std::min(ahead.find_first_of(U"\r\n"), ahead.size());
