@@ -29,23 +29,35 @@ Value parseOrNothing(std::string_view text) {
     }
 }
 
+void fail(APICall& call, Value details) {
+    call.error = true;
+    call.errorDetails = std::move(details);
+    if (call.onError)
+        call.onError(call.errorDetails);
+}
+
+void takeReply(APICall& call, const APICall::Server& server, const Value& reply) {
+    call.responded = true;
+    if (server.isFailure(reply)) {
+        fail(call, reply);
+        return;
+    }
+    call.response = reply;
+    if (call.onSuccess && !reply.isNothing())
+        call.onSuccess(call.response);
+}
+
 } // namespace
 
-void APICall::send(const Server& server) const {
+std::shared_ptr<const APICall> APICall::send(const Server& server) const {
     const std::string address = buildSetting(server.setting) + "/api/" + name + "?";
     trace("[APICall] " + address + encodeForm(masked(pairs)));
 
-    const auto onReply = [onSuccess = onSuccess, onError = onError, server](const Bytes& text) {
-        const Value reply = parseOrNothing(text);
-        const Handler& handler = server.isFailure(reply) ? onError : onSuccess;
-        if (handler && !reply.isNothing())
-            handler(reply);
-    };
-    const auto onNoReply = [onError = onError](const Error& error) {
-        if (onError)
-            onError(Value::Map{{"error", error.message()}});
-    };
+    const auto call = std::make_shared<APICall>(*this);
+    const auto onReply = [call, server](const Bytes& text) { takeReply(*call, server, parseOrNothing(text)); };
+    const auto onNoReply = [call](const Error& reason) { fail(*call, Value::Map{{"error", reason.message()}}); };
     fetch({.url = address + encodeForm(pairs)}, {onReply, onNoReply}).detach();
+    return call;
 }
 
 } // namespace wrapper

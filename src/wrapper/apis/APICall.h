@@ -4,13 +4,14 @@
 #include "runtime/net/Url.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace wrapper {
 
-/// One GET of "/api/" and a name from one of the maker's servers, which answers in JSON. It is made once, and never
-/// retried. A reply that is no JSON, or is null, reaches neither handler.
+/// One GET of "/api/" and a name from one of the maker's servers, which answers in JSON. A failure is
+/// not tried again. A reply that is no JSON, or is null, reaches neither handler.
 struct APICall {
     using Handler = std::function<void(const runtime::Value&)>;
 
@@ -20,15 +21,24 @@ struct APICall {
         bool (*isFailure)(const runtime::Value& reply);
     };
 
-    /// Writes the address to the console, with the value of the pair "auth" masked. The request outlives this object.
-    void send(const Server& server) const;
+    /// Writes the address to the console, with the value of the pair "auth" masked. Gives the call that is under way,
+    /// a copy of this one, which goes on whether or not it is kept.
+    std::shared_ptr<const APICall> send(const Server& server) const;
 
     std::string name;
     runtime::FormFields pairs;
-    /// Gets the reply.
+    /// Gets `response`.
     Handler onSuccess;
-    /// Gets a map with the field "error": the server's reply, or the reason why none came.
+    /// Gets `errorDetails`.
     Handler onError;
+
+    /// The server has answered, in whatever way.
+    bool responded = false;
+    bool error = false;
+    /// The reply of a success.
+    runtime::Value response;
+    /// A map with the field "error": the server's reply, or the reason why none came.
+    runtime::Value errorDetails;
 };
 
 } // namespace wrapper

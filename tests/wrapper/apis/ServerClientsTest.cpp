@@ -207,6 +207,25 @@ TEST_F(CoinsClient, AnInstallGrantWaitsForTheListOfCreditedApps) {
               (Query{{"device", "known"}, {"auth", "SECRET"}, {"app_id", "new"}, {"game_id", "42"}}));
 }
 
+TEST_F(CoinsClient, ACutOrSilentServerFailsATransferAndLeavesTheBalance) {
+    logIn();
+    const Value::Map before = account().balance;
+    std::size_t transfers = 0;
+    for (const auto delivery : {Reply::Delivery::CutShort, Reply::Delivery::Held}) {
+        server.answer("/api/spendCurrency", {.body = R"({"ok":true})", .delivery = delivery});
+        server.answer("/api/balance", {.body = R"([{"currency_id":"gold","amount":0}])", .delivery = delivery});
+        QMCoinsAPI::spendCurrency("gold", 5, "", "", note("success"), note("error"));
+        received("spendCurrency", ++transfers);
+        if (delivery == Reply::Delivery::Held)
+            advance(30001);
+        received("balance", 1 + transfers);
+        advance(30001);
+    }
+    EXPECT_THAT(outcomes, ElementsAre(StartsWith("error"), HasSubstr("did not answer")));
+    EXPECT_THAT(traces, Contains(StartsWith("[APICall] Error ")).Times(2));
+    EXPECT_EQ(account().balance, before);
+}
+
 TEST_F(CoinsClient, AReplyOfTheWrongShapeLeavesTheAccountAlone) {
     logIn();
     const QMCoinsAPI::Account before = account();

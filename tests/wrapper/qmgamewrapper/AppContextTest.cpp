@@ -69,6 +69,10 @@ TEST_F(StoreContext, IsChosenBySetting) {
 }
 
 TEST_F(StoreContext, LoadsItsOwnDirectLinksFromThePackage) {
+    const AppContext& shipped = startIn("amazon");
+    settle();
+    EXPECT_NE(shipped.findDirectLink(APPLICATION_ID), std::nullopt);
+
     package("directLinks.xml", "\xEF\xBB\xBF<directLinks>"
                                "<nook><link name='a' uri='first'/><link name='a' uri='second'/></nook>"
                                "<googleplay><link name='b' uri='market://b'/></googleplay></directLinks>");

@@ -21,6 +21,14 @@ std::string encodeInner(std::string_view value) {
     return encoded;
 }
 
+std::string formOf(FormFields fields, const Value& referral) {
+    for (auto& [name, value] : fields)
+        value = encodeInner(value);
+    for (const auto& [key, value] : referral.map())
+        fields.emplace_back("ref_" + key, value.toText());
+    return encodeForm(fields);
+}
+
 } // namespace
 
 ReferralTransmitter::ReferralTransmitter(std::string destination, std::string context, std::string endpoint,
@@ -35,6 +43,9 @@ void ReferralTransmitter::run() const {
         return;
     }
 
+    const std::string deviceId = ReferralExtension::getDeviceID();
+    const std::string packageName = ReferralExtension::getPackageName();
+    const Value referral = ReferralExtension::getReferral();
     std::string tag = ReferralExtension::getReferralTag();
     if (tag == "null")
         tag.clear();
@@ -43,25 +54,14 @@ void ReferralTransmitter::run() const {
         return;
     }
 
-    fetch({.url = endpoint_, .method = Request::Method::Post, .body = form(tag)},
-          {.onComplete = [*this](const Bytes& reply) { handleReply(reply); }})
-        .detach();
-}
-
-std::string ReferralTransmitter::form(const std::string& tag) const {
-    const Value referral = ReferralExtension::getReferral();
-    FormFields fields{
-        {"package_name", ReferralExtension::getPackageName()},
-        {"device_id", ReferralExtension::getDeviceID()},
-        {"referral_tag", tag},
-        {"referral_data", referral["raw_referrer"].toOptionalText().value_or("")},
+    FormFields fixedFields{
+        {"package_name", packageName}, {"device_id", deviceId},
+        {"referral_tag", tag},         {"referral_data", referral["raw_referrer"].toOptionalText().value_or("")},
         {"context", context_},
     };
-    for (auto& [name, value] : fields)
-        value = encodeInner(value);
-    for (const auto& [key, value] : referral.map())
-        fields.emplace_back("ref_" + key, value.toText());
-    return encodeForm(fields);
+    fetch({.url = endpoint_, .method = Request::Method::Post, .body = formOf(std::move(fixedFields), referral)},
+          {.onComplete = [*this](const Bytes& reply) { handleReply(reply); }})
+        .detach();
 }
 
 void ReferralTransmitter::handleReply(const std::string& reply) const {

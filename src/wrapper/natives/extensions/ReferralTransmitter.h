@@ -16,7 +16,6 @@ public:
     void run() const;
 
 private:
-    std::string form(const std::string& tag) const;
     void handleReply(const std::string& reply) const;
 
     std::string expectedResponse_;

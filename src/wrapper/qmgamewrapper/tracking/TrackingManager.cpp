@@ -72,11 +72,11 @@ void TrackingManager::startFlurry() {
 }
 
 void TrackingManager::send(std::string_view name, const Value& params) const {
-    if (flurry_ && params.isNothing())
+    if (useFlurry() && params.isNothing())
         flurry_->logEvent(name);
-    else if (flurry_)
+    else if (useFlurry())
         flurry_->logEvent(name, params);
-    if (google_)
+    if (useGoogle())
         google_->sendScreenView(trackingId_, name);
 }
 

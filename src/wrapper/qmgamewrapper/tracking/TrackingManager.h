@@ -25,6 +25,9 @@ public:
     TrackingManager();
     ~TrackingManager();
 
+    bool useFlurry() const { return flurry_ != nullptr; }
+    bool useGoogle() const { return google_ != nullptr; }
+
 private:
     void startGoogle();
     void startFlurry();
