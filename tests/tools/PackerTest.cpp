@@ -157,6 +157,32 @@ TEST_F(PackerTest, AModuleConvertsItsSourcesSharesEntriesAndKeepsItsDisplay) {
     EXPECT_EQ(package.description().select_node("display/text").node().child_value(), std::string("one "));
 }
 
+TEST_F(PackerTest, ADocumentsTemplatesAreExpanded) {
+    write("menu.xml", R"~(<menu xmlns:t="urn:tessaroon:template" empty="">)~"
+                      R"~(<t:define name="box" x="0" tip=""><box x="$(x + 1 / 2)" tip="$(tip)"><t:content/></box>)~"
+                      R"~(</t:define><t:define name="pair" x=""><t:box x="$(x)"><t:box tip="at $(x) &amp; {y}"/>)~"
+                      R"~(</t:box></t:define><t:pair x="4"/>text</menu>)~");
+    ASSERT_EQ(packModule(R"(<asset name="menu.xml" kind="data" source="menu.xml"/>)"), "");
+    EXPECT_THAT(Package(path("test.qmm")).bytes("menu.xml"),
+                HasSubstr(R"(<menu empty=""><box x="2.5"><box x="0.5" tip="at 4 &amp; {y}"/></box>text</menu>)"));
+}
+
+TEST_F(PackerTest, AFaultInATemplateIsNamed) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<t:b/>", "menu.xml: <t:b>: no such template"},
+        {"<t:a/>", "<t:a>: the template uses itself"},
+        {"<t:define name='b'/><t:b y='1'/>", R"(unknown parameter "y")"},
+        {"<i x='$(y)'/>", R"("y" is neither)"},
+        {"<i x='$(x + 1)'/>", R"("x" is neither)"},
+        {"<i x='$(1 ^ 1)'/>", "unknown operator"},
+        {"<i x='$(x'/>", "not closed"},
+    };
+    for (const auto& [body, fault] : cases) {
+        write("menu.xml", "<menu><t:define name='a' x=''>" + body + "</t:define><t:a/></menu>");
+        EXPECT_THAT(packModule(R"(<asset name="a" kind="data" source="menu.xml"/>)"), HasSubstr(fault));
+    }
+}
+
 TEST_F(PackerTest, AFaultInAModuleOrOneOfItsSourcesPacksNothing) {
     write("a.txt", "");
     write("broken.xml", "<a>");

@@ -1,5 +1,6 @@
 #include "packer/modules/ModuleSource.h"
 
+#include "packer/modules/Templates.h"
 #include "packer/pictures/PictureSource.h"
 #include "packer/pictures/Pixels.h"
 #include "packer/sounds/Score.h"
@@ -67,7 +68,7 @@ std::string ModuleSource::make(const Recipe& recipe) {
     if (extension == ".abc")
         return Score(studio_.job, recipe.source).perform(recipe.tune);
     if (extension == ".xml")
-        readXml(recipe.source); // A malformed document fails the build, not the game.
+        return expandTemplates(studio_.job.dependOn(recipe.source));
     return readFile(studio_.job.dependOn(recipe.source));
 }
 
