@@ -66,7 +66,7 @@ HiddenObjectInterface::HiddenObjectInterface(HiddenObjectGame& holder)
       scene_(addChild(std::make_shared<SceneView>(vars().useZoom == "true"))),
       textOverlaySprite_(addChild(std::make_shared<Sprite>())),
       itemFindDisplay_(std::make_shared<HiddenObjectFindTheseDisplay>(*this)),
-      myTimer_(1000 / LevelClock::TICKS_PER_SECOND, Timer::ENDLESS, [this] { updateTimeDisplay(); }),
+      myTimer_(1000 / LevelClock::CHECK_PER_SECOND, Timer::ENDLESS, [this] { updateTimeDisplay(); }),
       levelAdvanceTimer_(PROMPT_DELAY_MILLISECONDS, 1, [this] { allowNextLevel(); }) {
     vars().totalScenes = GameData::levels().size();
     textOverlaySprite_->setMouseEnabled(false);

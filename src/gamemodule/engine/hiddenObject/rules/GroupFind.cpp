@@ -33,11 +33,14 @@ void GroupFind::markFound(ItemId item) {
 std::optional<GroupFind::Step> GroupFind::setUp() {
     if (allFound())
         return std::nullopt;
-    while (itemsInGroup(itemGroupNames_[currentGroupNumber_]).empty())
+    while (getNumberOfItemsInGroup(itemGroupNames_[currentGroupNumber_]) == 0)
         nextGroup();
 
     Step step{.groupName = itemGroupNames_[currentGroupNumber_]};
-    step.items = itemsInGroup(step.groupName);
+    for (const auto& member : allItemsList_) {
+        if (member.groupName == step.groupName)
+            step.items.push_back(member.item);
+    }
     step.count = itemGroupRound_ == 0 ? 1 + randomIndex(step.items.size()) : step.items.size();
     return step;
 }
@@ -54,13 +57,8 @@ void GroupFind::addGroupName(const std::string& name) {
         itemGroupNames_.push_back(name);
 }
 
-std::vector<ItemId> GroupFind::itemsInGroup(const std::string& name) const {
-    std::vector<ItemId> items;
-    for (const auto& member : allItemsList_) {
-        if (member.groupName == name)
-            items.push_back(member.item);
-    }
-    return items;
+std::size_t GroupFind::getNumberOfItemsInGroup(const std::string& name) const {
+    return std::ranges::count(allItemsList_, name, &Member::groupName);
 }
 
 } // namespace gamemodule

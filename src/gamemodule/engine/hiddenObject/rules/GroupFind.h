@@ -37,7 +37,7 @@ private:
     };
 
     void addGroupName(const std::string& name);
-    std::vector<ItemId> itemsInGroup(const std::string& name) const;
+    std::size_t getNumberOfItemsInGroup(const std::string& name) const;
 
     /// A picture leaves it when it is found.
     std::vector<Member> allItemsList_;

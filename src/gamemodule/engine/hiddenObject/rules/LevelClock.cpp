@@ -11,7 +11,7 @@ using namespace runtime;
 double LevelClock::afterTick(double timeLeft, double timeSpeed) {
     // Tenths have no exact binary form. Unrounded, ten ticks leave a trace above the second, which shows as one more.
     constexpr double STEPS_PER_SECOND = 1e6;
-    return std::round((timeLeft - timeSpeed / TICKS_PER_SECOND) * STEPS_PER_SECOND) / STEPS_PER_SECOND;
+    return std::round((timeLeft - timeSpeed / CHECK_PER_SECOND) * STEPS_PER_SECOND) / STEPS_PER_SECOND;
 }
 
 LevelClock::Payout LevelClock::payout(double timeLeft) {

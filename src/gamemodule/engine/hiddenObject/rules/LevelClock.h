@@ -7,7 +7,8 @@ namespace gamemodule {
 /// The arithmetic of the level clock. The time itself, in seconds, is the game variable `timeLeft`.
 class LevelClock {
 public:
-    static constexpr double TICKS_PER_SECOND = 10;
+    /// The clock's ticks in a second.
+    static constexpr double CHECK_PER_SECOND = 10;
     static constexpr double START = 180;
     /// Below this the clock is heard.
     static constexpr double LOW = 30;
