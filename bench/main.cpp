@@ -1,8 +1,8 @@
+#include "bench/support/FigureTable.h"
 #include "runtime/system/Platform.h"
 
-#include <benchmark/benchmark.h>
-
 #include <cstdlib>
+#include <iostream>
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -12,6 +12,12 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
-    const runtime::Platform platform;
-    benchmark::RunSpecifiedBenchmarks();
+    try {
+        const runtime::Platform platform;
+        bench::FigureTable table;
+        benchmark::RunSpecifiedBenchmarks(&table);
+    } catch (const std::exception& error) {
+        std::cerr << "tessaroon-bench: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
 }

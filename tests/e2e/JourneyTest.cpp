@@ -1,4 +1,4 @@
-#include "e2e/RealAppTest.h"
+#include "driver/RealAppTest.h"
 
 namespace e2e {
 namespace {

@@ -1,4 +1,4 @@
-#include "e2e/Shipped.h"
+#include "driver/Shipped.h"
 
 #include "runtime/modules/Module.h"
 #include "runtime/storage/ZipArchive.h"
@@ -61,7 +61,7 @@ Landmark modeChoice() {
 }
 
 Landmark clueChoice() {
-    return menuPicture("selectFindStyle.jpg", {100, 220, 70, 70});
+    return menuPicture("selectFindStyle.jpg", {100, 700, 70, 70});
 }
 
 Landmark levelChoice() {
@@ -82,15 +82,24 @@ Landmark level(int id) {
     return landmark(moduleOf(scene), scene.child("item").attribute("source"), {0, 52, 600, 30}, SCENE_ORIGIN);
 }
 
-std::vector<Point> objectsOf(int levelId) {
+std::vector<ScenePicture> picturesOf(int levelId) {
     const XmlElement scene = sceneOf(levelId);
-    const auto pictures = Module::open(readPackaged(moduleOf(scene)));
-    std::vector<Point> middles;
+    const auto module = Module::open(readPackaged(moduleOf(scene)));
+    std::vector<ScenePicture> pictures;
     for (const XmlElement& item : scene.children("item")) {
-        if (item.attribute("type") == "background")
-            continue;
-        const Point middle = pictureIn(*pictures, item.attribute("source"))->rect().centre();
-        middles.push_back({SCENE_ORIGIN.x + item.number("x") + middle.x, SCENE_ORIGIN.y + item.number("y") + middle.y});
+        const PicturePtr picture = pictureIn(*module, item.attribute("source"));
+        const Matrix toStage =
+            Matrix::translation(SCENE_ORIGIN.x + item.number("x"), SCENE_ORIGIN.y + item.number("y"));
+        pictures.push_back({picture, toStage.map(picture->rect()), item.attribute("type") != "background"});
+    }
+    return pictures;
+}
+
+std::vector<Point> objectsOf(int levelId) {
+    std::vector<Point> middles;
+    for (const ScenePicture& each : picturesOf(levelId)) {
+        if (each.isObject)
+            middles.push_back(each.area.centre());
     }
     return {middles.rbegin(), middles.rend()};
 }

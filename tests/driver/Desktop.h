@@ -1,6 +1,6 @@
 #pragma once
 
-#include "e2e/Process.h"
+#include "driver/Process.h"
 #include "runtime/imaging/Picture.h"
 
 #include <memory>
@@ -14,6 +14,9 @@ namespace e2e {
 /// An X server of its own, without a window manager, and large enough to show the game unscaled.
 class Desktop {
 public:
+    /// The colour of the screen where no window has painted.
+    static constexpr runtime::Argb BLANK = 0xFFFFFFFF;
+
     Desktop();
     ~Desktop();
 

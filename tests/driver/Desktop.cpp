@@ -1,6 +1,6 @@
-#include "e2e/Desktop.h"
+#include "driver/Desktop.h"
 
-#include "e2e/Wait.h"
+#include "driver/Wait.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -38,7 +38,7 @@ std::string titleOf(Display* display, Window window) {
 } // namespace
 
 Desktop::Desktop()
-    : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "1920x1200x24", "-nolisten", "tcp"}),
+    : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "1920x1200x24", "-wr", "-nolisten", "tcp"}),
       name_(awaitDisplayName(server_)), display_(XOpenDisplay(name_.c_str()), XCloseDisplay) {
     if (!display_)
         throw std::runtime_error("Cannot open the display " + name_);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "e2e/Landmark.h"
+#include "driver/Landmark.h"
 
 #include <vector>
 
@@ -17,6 +17,15 @@ Landmark picker();
 /// Levels go by their ids, from 0.
 Landmark level(int id);
 
+struct ScenePicture {
+    runtime::PicturePtr picture;
+    /// On the stage.
+    runtime::Rect area;
+    bool isObject;
+};
+
+/// In the order of painting.
+std::vector<ScenePicture> picturesOf(int levelId);
 /// The middle of each object that the level can ask for, the topmost first, so that none lies in another's way.
 std::vector<runtime::Point> objectsOf(int levelId);
 /// The middle of the button of a menu whose text is, or whose action holds, the given words.

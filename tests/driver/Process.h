@@ -20,6 +20,8 @@ public:
     Process& operator=(const Process&) = delete;
     ~Process();
 
+    pid_t id() const { return id_; }
+
     /// All that it has written so far.
     const std::string& output() { return output_.read(); }
     const std::string& errors() { return errors_.read(); }

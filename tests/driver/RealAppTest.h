@@ -1,9 +1,9 @@
 #pragma once
 
-#include "e2e/Desktop.h"
-#include "e2e/Shipped.h"
+#include "driver/Desktop.h"
+#include "driver/Shipped.h"
 #include "runtime/core/Value.h"
-#include "support/Paths.h"
+#include "support/AppTest.h"
 
 #include <gmock/gmock.h>
 
@@ -13,12 +13,19 @@ namespace e2e {
 /// A failed test prints the device log and leaves a picture of the window in the build folder.
 class RealAppTest : public testing::Test {
 public:
+    static constexpr char WINDOW_TITLE[] = "Tessaroon";
+    /// Modes of play, as their buttons set them. Casual play has no clock and forgives misses.
+    static constexpr char CASUAL[] = "casualMode,true";
+    static constexpr char TIMED[] = "casualMode,false;setVar,challengeMode,false";
+
     static constexpr char SAVE_IN_LEVEL_2[] = R"({"savedLevel":2,"savedHints":4,"highestSceneReached":2,)"
                                               R"("currentMode":"interface_story","casualMode":"true"})";
 
     static std::string shippedDescriptor(const std::string& name);
 
-    /// Kills the app if it runs, starts it, and waits for its window.
+    /// Kills the app if it runs, and starts it.
+    void launch(const std::vector<std::string>& arguments = {});
+    /// Launches it and waits for its window.
     void start(const std::vector<std::string>& arguments = {});
     /// With the player's descriptor.
     void startWithoutSplash();
@@ -33,8 +40,8 @@ public:
     /// Waits for the title first.
     void chooseOnTitle(const std::string& text);
 
-    /// From the title to the first level in casual play, which has no clock and forgives misses.
-    void startNewGame();
+    /// From the title to the first level.
+    void startNewGame(const std::string& mode = CASUAL);
     /// From a level of casual play into the next.
     void clearLevel(int id);
     /// From a level to the title.
@@ -45,6 +52,7 @@ public:
 
 protected:
     void TearDown() override;
+    std::vector<std::string> environment() const;
 
     const support::TemporaryDirectory home;
     Desktop desktop;
@@ -53,9 +61,15 @@ protected:
     std::optional<Process> app;
 
 private:
+    /// The driver decodes pictures, which takes an application in this process too.
+    class LocalApplication : support::AppTest {
+        void TestBody() override {}
+    };
+
     /// Gives up at once when the app has ended.
     void waitOnApp(const std::string& awaited, const std::function<bool()>& hasCome);
 
+    LocalApplication localApplication_;
     runtime::Rect window_;
 };
 

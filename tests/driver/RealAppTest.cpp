@@ -1,6 +1,6 @@
-#include "e2e/RealAppTest.h"
+#include "driver/RealAppTest.h"
 
-#include "e2e/Wait.h"
+#include "driver/Wait.h"
 #include "runtime/xml/Json.h"
 
 #include <csignal>
@@ -12,7 +12,6 @@ using namespace runtime;
 
 namespace {
 
-constexpr char WINDOW_TITLE[] = "Tessaroon";
 constexpr char GAME_SCREEN[] = "interface_story";
 constexpr Point FIRST_THUMBNAIL{92, 210};
 constexpr Point WORD_LIST{250, 950};
@@ -23,17 +22,17 @@ std::string RealAppTest::shippedDescriptor(const std::string& name) {
     return support::shippedPackageDirectory() + "/descriptors/" + name + ".xml";
 }
 
-void RealAppTest::start(const std::vector<std::string>& arguments) {
+void RealAppTest::launch(const std::vector<std::string>& arguments) {
     app.reset();
     waitUntil("the last window to go", [this] { return !desktop.findWindow(WINDOW_TITLE); });
 
     std::vector<std::string> command{executable};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    // Without an address, the app's first call to the message bus would start one, which would outlive the test.
-    app.emplace(command, std::vector<std::string>{"DISPLAY=" + desktop.name(), "HOME=" + home.path(),
-                                                  "XDG_DATA_HOME=" + home.path() + "/data",
-                                                  "XDG_RUNTIME_DIR=" + home.path(), "SDL_AUDIODRIVER=" + audioDriver,
-                                                  "DBUS_SESSION_BUS_ADDRESS=disabled:", "LANG=C.UTF-8"});
+    app.emplace(command, environment());
+}
+
+void RealAppTest::start(const std::vector<std::string>& arguments) {
+    launch(arguments);
     waitOnApp("the window", [this] {
         window_ = desktop.findWindow(WINDOW_TITLE).value_or(Rect());
         return !window_.empty();
@@ -73,10 +72,10 @@ void RealAppTest::chooseOnTitle(const std::string& text) {
     tap(shipped::button("root", text));
 }
 
-void RealAppTest::startNewGame() {
+void RealAppTest::startNewGame(const std::string& mode) {
     chooseOnTitle("Play");
     waitFor(shipped::modeChoice());
-    tap(shipped::button("selectMode", "casualMode,true"));
+    tap(shipped::button("selectMode", mode));
     waitFor(shipped::clueChoice());
     tap(shipped::button("selectFindStyle", GAME_SCREEN));
     waitFor(shipped::levelChoice());
@@ -125,6 +124,17 @@ void RealAppTest::TearDown() {
         support::writeFile(path, desktop.capture(window_)->encodePng());
         std::cout << "The window: " << path << '\n';
     }
+}
+
+std::vector<std::string> RealAppTest::environment() const {
+    // Without an address, the app's first call to the message bus would start one, which would outlive the test.
+    return {"DISPLAY=" + desktop.name(),
+            "HOME=" + home.path(),
+            "XDG_DATA_HOME=" + home.path() + "/data",
+            "XDG_RUNTIME_DIR=" + home.path(),
+            "SDL_AUDIODRIVER=" + audioDriver,
+            "DBUS_SESSION_BUS_ADDRESS=disabled:",
+            "LANG=C.UTF-8"};
 }
 
 void RealAppTest::waitOnApp(const std::string& awaited, const std::function<bool()>& hasCome) {

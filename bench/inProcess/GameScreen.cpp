@@ -1,6 +1,6 @@
-#include "Harness.h"
+#include "bench/inProcess/Harness.h"
+#include "bench/support/Timing.h"
 #include "gamemodule/engine/GameState.h"
-#include "gamemodule/engine/assets/AssetLibrary.h"
 #include "gamemodule/engine/core/ActionManager.h"
 #include "gamemodule/engine/core/SoundManager.h"
 #include "gamemodule/engine/hiddenObject/HiddenObjectGame.h"
@@ -8,12 +8,8 @@
 #include "gamemodule/engine/hiddenObject/SceneView.h"
 #include "gamemodule/engine/menu/MenuScreenManager.h"
 #include "gamemodule/engine/playerUnique/GameData.h"
-#include "runtime/display/PaintStatistics.h"
-#include "runtime/display/Surface.h"
 #include "runtime/imaging/qt/Pixels.h"
 #include "runtime/modules/Module.h"
-
-#include <benchmark/benchmark.h>
 
 #include <QPainter>
 #include <algorithm>
@@ -25,7 +21,7 @@ using namespace runtime;
 using namespace gamemodule;
 
 /// The shipped game on its scene with the most pictures, in a view of the given percentage of its own size.
-class BusiestLevel {
+class BusiestLevel : public Harness {
 public:
     explicit BusiestLevel(std::int64_t percent) : scale_(static_cast<double>(percent) / 100) {
         SoundManager::create();
@@ -36,22 +32,16 @@ public:
         });
         GameState::vars().currentLevel = level.number("id");
         packageName = level.attribute("name") + MODULE_EXTENSION;
-        AssetLibrary::loadAssetPackage(packageName, {});
-        harness.settle();
+        loadPackage(packageName);
 
-        harness.stage().setViewSize({600 * scale_, 1024 * scale_});
+        stage().setViewSize({600 * scale_, 1024 * scale_});
         start();
-        frame();
+        paintFrame();
         canvas_ = QImage(surface.picture().width(), surface.picture().height(), QImage::Format_RGB32);
     }
 
     /// In the find style whose list takes the most work.
     void start() { menus_.renderMenu("interface_shape"); }
-
-    void frame() {
-        harness.frames();
-        surface.update();
-    }
 
     /// The yardstick: the scene's pictures alone, the plainest way.
     void paintBare() {
@@ -64,105 +54,93 @@ public:
 
     const std::vector<HiddenObjectItemPtr>& items() const { return game_->hoInterface->scene().currentItems(); }
 
-    Harness harness;
-    Surface surface{harness.stage()};
     std::string packageName;
 
 private:
     double scale_;
     std::shared_ptr<HiddenObjectGame> game_;
-    MenuScreenManager& menus_ = prepareMenus(harness);
+    MenuScreenManager& menus_ = prepareMenus();
     QImage canvas_;
 };
 
-/// Times some work and its yardstick in turn, so that the machine's load weighs on both alike.
-class Comparison {
-public:
-    Comparison(benchmark::State& state, const char* counter) : state_(state), counter_(counter) {}
-    ~Comparison() { state_.counters[counter_] = work_ / yardstick_; }
-
-    void measure(const std::function<void()>& work, const std::function<void()>& yardstick) {
-        yardstick_ += secondsFor(yardstick);
-        const double seconds = secondsFor(work);
-        state_.SetIterationTime(seconds);
-        work_ += seconds;
-    }
-
-private:
-    benchmark::State& state_;
-    const char* counter_;
-    double work_ = 0;
-    double yardstick_ = 0;
-};
-
-/// "vs_bare" should stay below 2.
 void gameScreenRepaint(benchmark::State& state) {
     BusiestLevel level(state.range(0));
-    Comparison comparison(state, "vs_bare");
+    Comparison comparison(state);
     for ([[maybe_unused]] const auto iteration : state) {
         level.surface.invalidate();
         comparison.measure([&] { level.surface.update(); }, [&] { level.paintBare(); });
     }
+    comparison.reportAgainst("a bare painter", 2);
 }
 
-/// A frame with a flashing hint and five finds with their popups, in the half second in which the finds' tints and
-/// glows all change. "vs_bare" should stay below 4.
+/// Frames with a flashing hint and five finds with their popups, in the half second in which the finds' tints and
+/// glows all change.
 void gameScreenEffects(benchmark::State& state) {
     constexpr int FINDS = 5;
     constexpr int CHANGING_FRAMES = 15;
     BusiestLevel level(state.range(0));
-    Comparison comparison(state, "vs_bare");
+    Comparison comparison(state);
     int frame = 0;
     for ([[maybe_unused]] const auto iteration : state) {
         if (frame++ % CHANGING_FRAMES == 0) {
             level.start();
             ActionManager::doAction("setVar,hintsLeft,1;showHint");
-            level.harness.advance(1000);
-            level.frame();
+            level.advance(1000);
+            level.paintFrame();
             // From the end, because the hint is on the first.
             for (int find = 0; find < FINDS; ++find) {
                 const auto& items = level.items();
-                level.harness.tap(**std::ranges::find(items.rbegin(), items.rend(), true, &HiddenObjectItem::active));
+                level.tap(**std::ranges::find(items.rbegin(), items.rend(), true, &HiddenObjectItem::active));
             }
         }
-        comparison.measure([&] { level.frame(); }, [&] { level.paintBare(); });
+        comparison.measure([&] { level.paintFrame(); }, [&] { level.paintBare(); });
     }
+    comparison.reportAgainst("a bare painter", 4);
 }
 
-/// The three frames of one clock tick. "pixels_painted" is the mean for a tick, of the screen's 614,400.
+/// The three frames from one tick of the level's clock to the next.
 void gameScreenTick(benchmark::State& state) {
+    constexpr int FRAMES = 3;
+    constexpr Rect DIGITS_AND_BAR{128, 4, 230, 44};
     BusiestLevel level(100);
-    const auto before = PaintStatistics::current().pixelsRepainted;
-    for ([[maybe_unused]] const auto iteration : state) {
-        for (int frame = 0; frame < 3; ++frame)
-            level.frame();
-    }
-    state.counters["pixels_painted"] =
-        benchmark::Counter(PaintStatistics::current().pixelsRepainted - before, benchmark::Counter::kAvgIterations);
+    int strays = 0;
+    timeEach(state, [&] {
+        for (int frame = 0; frame < FRAMES; ++frame) {
+            for (const Rect& area : level.paintFrame())
+                strays += DIGITS_AND_BAR.united(area) != DIGITS_AND_BAR;
+        }
+    });
+    report(state, "areas repainted outside the clock", strays, 0);
 }
 
-/// Building the game screen with its level, the save and the first frame. "vs_decoding" should stay below 1.
+/// Building the game screen with its level, the save and the first frame.
 void levelStart(benchmark::State& state) {
     BusiestLevel level(100);
-    const auto encoded = encodedPictures(level.packageName);
-    Comparison comparison(state, "vs_decoding");
+    const EncodedPictures pictures(level.packageName);
+    Comparison comparison(state);
     for ([[maybe_unused]] const auto iteration : state) {
         comparison.measure(
             [&] {
                 level.start();
-                level.frame();
+                level.paintFrame();
             },
-            [&] {
-                for (const auto& bytes : encoded)
-                    benchmark::DoNotOptimize(Picture::decode(bytes));
-            });
+            [&] { pictures.decode(); });
     }
+    comparison.reportAgainst("decoding the scene", 1);
 }
 
-BENCHMARK(gameScreenRepaint)->Arg(85)->Arg(100)->Arg(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(gameScreenEffects)->Arg(85)->Arg(100)->Arg(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(gameScreenTick)->Iterations(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(levelStart)->UseManualTime()->Unit(benchmark::kMillisecond);
+/// A laptop's window, the authored size, and a dense screen.
+void atUsualScales(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("percent")->Arg(85)->Arg(100)->Arg(200)->UseManualTime();
+}
+
+/// Few enough that the level's time does not run out.
+constexpr int TICKS = 1000;
+
+BENCHMARK(gameScreenRepaint)->Apply(atUsualScales);
+BENCHMARK(gameScreenEffects)->Apply(atUsualScales);
+BENCHMARK(gameScreenTick)->Iterations(TICKS);
+BENCHMARK(levelStart)->UseManualTime();
 
 } // namespace
 } // namespace bench

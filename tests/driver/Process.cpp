@@ -1,6 +1,6 @@
-#include "e2e/Process.h"
+#include "driver/Process.h"
 
-#include "e2e/Wait.h"
+#include "driver/Wait.h"
 
 #include <fcntl.h>
 #include <sys/prctl.h>

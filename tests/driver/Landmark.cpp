@@ -1,4 +1,4 @@
-#include "e2e/Landmark.h"
+#include "driver/Landmark.h"
 
 #include <algorithm>
 #include <array>
