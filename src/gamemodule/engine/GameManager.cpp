@@ -11,6 +11,8 @@
 #include "runtime/modules/Module.h"
 #include "runtime/system/Log.h"
 
+#include <cmath>
+
 namespace gamemodule {
 
 using namespace runtime;
@@ -52,9 +54,9 @@ void newGame() {
     ActionManager::doAction("playSound,sounds/startGame.mp3");
 }
 
-/// The menu in which to continue: the mode last played or, for a player who has chosen none, the first that hosts play.
+/// The menu in which to continue: the mode last played or, when that names no menu, the first that hosts play.
 std::string menuToContinueIn() {
-    if (const auto& mode = GameState::vars().currentMode)
+    if (const auto& mode = GameState::vars().currentMode; mode && DataXML::xml().findChild("menu", "id", *mode))
         return *mode;
     for (const auto& menu : DataXML::xml().children("menu")) {
         if (menu.findChild("item", "type", "gameElement"))
@@ -162,7 +164,7 @@ void GameManager::levelDataLoaded() {
 void GameManager::continueGame() {
     const auto& vars = GameState::vars();
     if (GameData::findLevel(vars.savedLevel))
-        resetPlay(vars.savedLevel, vars.savedHints);
+        resetPlay(vars.savedLevel, std::isnan(vars.savedHints) ? NEW_GAME_HINTS : vars.savedHints);
     else
         newGame();
     ActionManager::doAction("showSceneNum," + toText(vars.currentLevel) + "," + menuToContinueIn());

@@ -7,6 +7,7 @@
 #include "runtime/core/Text.h"
 #include "runtime/storage/LocalStore.h"
 
+#include <cmath>
 #include <unordered_map>
 #include <variant>
 
@@ -79,6 +80,16 @@ void toggleVar(const std::string& name) {
 
 std::string scoreKey(int level) {
     return "scene" + std::to_string(level) + "score";
+}
+
+/// The slot's numbers are counts. Anything else in their place is damage, and as the highest level reached it would
+/// lock every level for good.
+bool isRestorable(std::string_view key, const Value& stored) {
+    if (stored.isNothing())
+        return false;
+    const double number = stored.toNumber();
+    const Field* field = findField(key);
+    return !field || !std::holds_alternative<GameVariables::Number*>(*field) || (std::isfinite(number) && number >= 0);
 }
 
 LocalStore& openSlot() {
@@ -160,7 +171,7 @@ void GameState::applyGameVars(const XmlElement& parent) {
 void GameState::loadPreviousGame() {
     const LocalStore& slot = openSlot();
     const auto restore = [&](std::string_view key) {
-        if (const Value stored = slot.get(key); !stored.isNothing())
+        if (const Value stored = slot.get(key); isRestorable(key, stored))
             set(key, stored);
     };
     for (const char* key : PLACE_KEYS)

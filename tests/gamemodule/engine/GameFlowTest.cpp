@@ -1,5 +1,8 @@
 #include "EngineTest.h"
 #include "gamemodule/engine/core/Utility.h"
+#include "runtime/storage/LocalStore.h"
+
+#include <cmath>
 
 namespace gamemodule {
 namespace {
@@ -88,6 +91,22 @@ TEST_F(GameFlow, ContinuingWithoutASavedLevelStartsANewGame) {
     run("setVar,currentMode,shapes;setVar,savedLevel,4;setVar,savedHints,0;continueGame");
     EXPECT_EQ(status(), "0 1 180 1000 6 true");
     EXPECT_THAT(fired, ElementsAre("shown,words,0", "shown,shapes,0"));
+}
+
+TEST_F(GameFlow, ContinuesWithWhatIsSoundInADamagedSave) {
+    const auto slot = LocalStore::open("saveState" + var("gameName"));
+    slot->set("savedLevel", 2);
+    slot->set("currentMode", "root;shown,injected");
+    for (const Value& nonsense : {Value("many"), Value(-1), Value(HUGE_VAL), Value(Value::Map{})}) {
+        SCOPED_TRACE(nonsense.toText());
+        slot->set("savedHints", nonsense);
+        slot->set("highestSceneReached", nonsense);
+        GameState::loadPreviousGame();
+        run("continueGame");
+        EXPECT_THAT(std::exchange(fired, {}), ElementsAre("shown,words,2"));
+        EXPECT_EQ(var("hintsLeft"), "6");
+        EXPECT_EQ(var("highestSceneReached"), "0");
+    }
 }
 
 TEST_F(GameFlow, TheEndShowsTheWonMenuThenSavesThenStopsTheLevel) {
