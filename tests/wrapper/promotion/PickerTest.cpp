@@ -264,5 +264,18 @@ TEST_F(PickerTest, WaitsForTheDailyFilesWhichReplaceThePackagedOnes) {
     EXPECT_THAT(visibleTexts(), ElementsAre("Downloaded"));
 }
 
+TEST_F(PickerTest, NamesAPickerThatDoesNotLoadAndFallsBackFromADownloadedOne) {
+    support::writeFile(dataDirectory() + "/storage/combopicker.qmm", "rubbish");
+    show("<text>Packaged</text>");
+    settle();
+    EXPECT_THAT(visibleTexts(), ElementsAre("Packaged"));
+
+    launch("");
+    package("combopicker.qmm", "rubbish");
+    deviceLog.clear();
+    advance(1000);
+    EXPECT_THAT(deviceLog, Contains(HasSubstr("could not load picker")).Times(2));
+}
+
 } // namespace
 } // namespace wrapper

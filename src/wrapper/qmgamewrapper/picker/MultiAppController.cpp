@@ -2,6 +2,7 @@
 
 #include "runtime/core/Scheduler.h"
 #include "runtime/modules/Loader.h"
+#include "runtime/system/Log.h"
 #include "wrapper/qmgamewrapper/FileStorage.h"
 #include "wrapper/qmgamewrapper/QMGameWrapper.h"
 #include "wrapper/qmgamewrapper/daily/DailyLevelUpdater.h"
@@ -102,12 +103,21 @@ void MultiAppController::onWaitOver() {
 void MultiAppController::loadPicker() {
     updater_.reset();
     startSteps_ += loader_->addEventListener(Event::COMPLETE, [this] { onPickerLoaded(); });
+    startSteps_ +=
+        loader_->addEventListener(ErrorEvent::FAILED, [this](const ErrorEvent& event) { onPickerError(event.error); });
     loader_->setScale(scaleSetting("cox"), scaleSetting("coy"));
     stage_.addChildAt(loader_, 0);
-    const std::string url = FileStorage::getFilePath(PICKER_URL);
-    QMGameWrapper::textDebug("Loading picker:" + url);
+    pickerUrl_ = FileStorage::getFilePath(PICKER_URL);
+    QMGameWrapper::textDebug("Loading picker:" + pickerUrl_);
     logScaleMode(SCALE_MODE_LINE);
-    loader_->load(url);
+    loader_->load(pickerUrl_);
+}
+
+void MultiAppController::onPickerError(const Error& error) {
+    deviceLog(QMGameWrapper::LOG_TAG, "[ERROR] could not load picker '" + pickerUrl_ + "': " + error.message());
+    // A bad download stays in the storage, and would otherwise keep the player from every game at every start.
+    if (std::exchange(pickerUrl_, PICKER_URL) != PICKER_URL)
+        loader_->load(pickerUrl_);
 }
 
 void MultiAppController::placePicker() {

@@ -7,8 +7,9 @@
 #include <string>
 
 namespace runtime {
+class Error;
 class Loader;
-}
+} // namespace runtime
 
 namespace wrapper {
 
@@ -36,12 +37,14 @@ protected:
 private:
     void onWaitOver();
     void loadPicker();
+    void onPickerError(const runtime::Error& error);
     void placePicker();
     void onPickerLoaded();
     bool pickerOnStage() const;
     void logScaleMode(const std::string& lead) const;
 
     std::shared_ptr<runtime::Loader> loader_;
+    std::string pickerUrl_;
     std::unique_ptr<PickerPages> pages_;
     std::unique_ptr<DailyLevelUpdater> updater_;
     /// What the stage returns to after a game.
