@@ -122,7 +122,8 @@ struct Drawing::Figure {
             return;
         // The strips of a sheet that is bent in perspective get hard edges that overlap, or their seams would show.
         const bool strip = picture && rectangular && !painter.transform().isAffine();
-        painter.setRenderHint(QPainter::Antialiasing, !strip);
+        painter.setRenderHint(QPainter::Antialiasing,
+                              !strip && canSoftenEdges(painter.transform(), inside.boundingRect()));
         painter.setRenderHint(QPainter::SmoothPixmapTransform,
                               picture && (picture->smooth || smoothing == Smoothing::Always));
 
@@ -183,7 +184,8 @@ void Drawing::paint(QPainter& painter, Smoothing smoothing) const {
         if (figure.fillShows())
             figure.paintFill(painter, smoothing);
         if (!figure.stroke.isEmpty()) {
-            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::Antialiasing,
+                                  canSoftenEdges(painter.transform(), figure.stroke.boundingRect()));
             painter.fillPath(figure.stroke, figure.strokeColor);
         }
     }

@@ -6,6 +6,7 @@ namespace runtime {
 namespace {
 
 constexpr double FARTHEST_PIXEL = 1 << 28;
+constexpr double LONGEST_SOFT_EDGE = 1 << 15;
 
 int cut(double coordinate) {
     return std::isnan(coordinate) ? 0 : static_cast<int>(std::clamp(coordinate, -FARTHEST_PIXEL, FARTHEST_PIXEL));
@@ -37,6 +38,11 @@ QRect enclosingPixels(const QRectF& rect) {
 
 QRect cutToPixels(const Rect& rect) {
     return {cut(rect.x), cut(rect.y), std::max(cut(rect.width), 0), std::max(cut(rect.height), 0)};
+}
+
+bool canSoftenEdges(const QTransform& transform, const QRectF& bounds) {
+    const QRectF mapped = transform.mapRect(bounds);
+    return mapped.width() < LONGEST_SOFT_EDGE && mapped.height() < LONGEST_SOFT_EDGE;
 }
 
 } // namespace runtime

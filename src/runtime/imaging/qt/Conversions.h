@@ -48,6 +48,9 @@ inline std::int64_t pixelCount(const QRect& rect) {
     return std::int64_t{rect.width()} * rect.height();
 }
 
+/// Qt follows a soft edge along its whole length, on the target or not, and takes seconds over a vast one.
+bool canSoftenEdges(const QTransform& transform, const QRectF& bounds);
+
 /// Neither turned nor in perspective: rectangles stay rectangles.
 inline bool isUpright(const QTransform& transform) {
     return transform.type() <= QTransform::TxScale;

@@ -23,7 +23,8 @@ int reducedLength(int length, double scale) {
 void Picture::Pixels::paint(QPainter& painter, bool smooth) const {
     const QTransform& transform = painter.transform();
     // Hard edges keep pictures that meet from showing a seam.
-    painter.setRenderHint(QPainter::Antialiasing, smooth && transform.isAffine() && !isUpright(transform));
+    const bool turned = transform.isAffine() && !isUpright(transform);
+    painter.setRenderHint(QPainter::Antialiasing, smooth && turned && canSoftenEdges(transform, image.rect()));
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth && transform.isScaling());
 
     const double scale =

@@ -24,6 +24,8 @@ constexpr std::size_t LONGEST_PARAGRAPH = 8000;
 /// What lies beyond is not shown. It is some forty pages, and laying out megabytes would take minutes.
 constexpr std::size_t LONGEST_TEXT = 100000;
 constexpr double WIDEST_LINE = 4e6;
+/// Of a line and the next. Lines that did not advance would all have to be painted, in one place.
+constexpr double GREATEST_OVERLAP = 0.9;
 /// Lines lower than this, in pixels, stand on a pixel boundary, which makes them crisp. Larger ones move smoothly.
 constexpr double SNAPPED_LINE_HEIGHT = 28;
 
@@ -150,7 +152,8 @@ void TextLayout::addLines(const Paragraph& paragraph) {
         lines_.push_back(line);
         begin = line.end;
         size_ = {std::max(size_.width, line.width), std::max(size_.height, line.bottom())};
-        nextTop_ = line.bottom() + heldBetween(paragraph.format().leading, -line.height, LARGEST_SIZE);
+        nextTop_ =
+            line.bottom() + heldBetween(paragraph.format().leading, -line.height * GREATEST_OVERLAP, LARGEST_SIZE);
     }
 }
 
@@ -194,6 +197,7 @@ void TextLayout::paint(QPainter& painter, const Line& line, Point corner) {
             for (qsizetype glyph = 0; glyph < indexes.size(); ++glyph)
                 outlines.addPath(font.pathForGlyph(indexes[glyph]).translated(positions[glyph]));
         }
+        painter.setRenderHint(QPainter::Antialiasing, canSoftenEdges(painter.transform(), outlines.controlPointRect()));
         painter.fillPath(outlines, toColor(run->format.color));
         begin = end;
     }
