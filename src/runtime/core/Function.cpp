@@ -9,6 +9,11 @@ struct Function::Target {
     std::weak_ptr<ClassDomain> domain;
 };
 
+bool Function::alive() const {
+    const auto domain = target_ ? target_->domain.lock() : nullptr;
+    return domain && !domain->unloaded();
+}
+
 Value Function::operator()(const Arguments& arguments) const {
     Value result;
     const auto target = target_;

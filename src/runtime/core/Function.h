@@ -35,6 +35,8 @@ public:
     }
 
     explicit operator bool() const { return target_ != nullptr; }
+    /// Whether a call would run: the function is not empty, and its domain is loaded.
+    bool alive() const;
     Value operator()(const Arguments& arguments = {}) const;
     bool operator==(const Function& other) const = default;
 

@@ -26,6 +26,7 @@ public:
     virtual void requestRewardedVideo() = 0;
     virtual void requestRewardedVideoFiltered(const std::string& videoType, const FilterName& filterName) = 0;
     /// The game's own opt-in screen. It is called with the video's type and title, and answers through customOptIn().
+    /// It goes with the game that supplied it.
     virtual void supplyRewardUI(runtime::Function showFunction) = 0;
     virtual void listenForCurrencyEvent(runtime::Function currencyFunction) = 0;
     virtual void customOptIn(bool optIn) = 0;

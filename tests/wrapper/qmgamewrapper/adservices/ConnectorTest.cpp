@@ -134,6 +134,15 @@ TEST_F(AdConnector, LetsTheGameAskThePlayerUnlessTheAdDoes) {
     EXPECT_THAT(game.messages, IsEmpty());
 }
 
+TEST_F(AdConnector, DoesNotWaitForTheOptInOfAGameThatHasQuit) {
+    auto& native = connect();
+    game.run([&] { game.call("supplyRewardUI", {Function([] {})}); });
+    host().loadGame(GameWrapper::GAME_URL);
+    settle();
+    game.call("requestRewardedVideoFiltered", {"help"});
+    EXPECT_THAT(native.takeCalls(), Contains("showHelperAd(helper,null)"));
+}
+
 TEST_F(AdConnector, TakesInterstitialsGameStatesAndCurrency) {
     auto& native = connect();
     native.calls.clear();

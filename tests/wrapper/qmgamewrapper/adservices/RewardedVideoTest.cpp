@@ -207,6 +207,18 @@ TEST_F(RewardedVideo, LeavesTheScreensToAGameThatHasItsOwn) {
     EXPECT_TRUE(backInTheGame());
 }
 
+TEST_F(RewardedVideo, BringsItsScreensBackForTheNextGame) {
+    begin();
+    game.run([&] { game.call("supplyRewardUI", {Function([] {})}); });
+    host().loadGame(GameWrapper::GAME_URL);
+    settle();
+    offer();
+    choose("sureButton");
+    choose("btn_claimReward");
+    send(*sdk, "V4VCReward|true");
+    choose("btn_closeConfirmation");
+}
+
 TEST_F(RewardedVideo, KeepsTheNetworkThatTheGameChoseWhileHearingOfAFailure) {
     begin({.settings = {{"trv", ""}, {"ovr", "rewardedVideoTesting"}}});
     offer();

@@ -9,6 +9,7 @@
 #include "wrapper/natives/duid/DUID.h"
 #include "wrapper/natives/net/DeviceSharedObject.h"
 #include "wrapper/qmgamewrapper/QMGameWrapper.h"
+#include "wrapper/qmgamewrapper/Utility.h"
 #include "wrapper/qmgamewrapper/adservices/AdNetworkBase.h"
 #include "wrapper/qmgamewrapper/adservices/AdServices.h"
 #include "wrapper/qmgamewrapper/context/AppContext.h"
@@ -115,7 +116,7 @@ void InterstitialAdManager::includeAdProvider(AdNetworkBase& adapter) {
     if (!defaultProvider_)
         defaultProvider_ = &adapter;
     adProviders_.push_back(&adapter);
-    shuffleIntoCycle(adProviders_);
+    Utility::shuffleKnuth(adProviders_);
 }
 
 void InterstitialAdManager::receiveGameState(const std::string& gameState) {

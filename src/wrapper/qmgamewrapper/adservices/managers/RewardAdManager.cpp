@@ -33,6 +33,7 @@ RewardAdManager::RewardAdManager()
                                                          std::bind_front(&RewardAdManager::userCancel, this)) {
     ads::log("Creating RewardAdManager");
     rewardedAdPriorityList_.emplace_back("testRewardVideoAd");
+    screens_.loadMovies();
     requestOrder();
 }
 
@@ -131,7 +132,7 @@ void RewardAdManager::requestRewardedVideo() {
         ads::notifyGame(ContainerProtocol::CMD_REWARD_VIDEO_FAIL);
     } else if (rewardedVideoProvider_->includesRewardUI()) {
         startVideo();
-    } else if (const Function showOptIn = showOptInFunction_) {
+    } else if (const Function showOptIn = showOptInFunction_; showOptIn.alive()) {
         trackStep("showCustomOptIn");
         showOptIn({offer_.videoType, offer_.videoTitle});
     } else if (screens_.canShowOptIn()) {
@@ -187,7 +188,7 @@ void RewardAdManager::videoFail() {
 }
 
 void RewardAdManager::finishVideo(std::string_view message, RewardScreens::Outcome outcome) {
-    if (showOptInFunction_) {
+    if (showOptInFunction_.alive()) {
         // The game may have supplied its screen while the movie was up, and no other movie will follow.
         screens_.closeOptIn();
         ads::notifyGame(message);

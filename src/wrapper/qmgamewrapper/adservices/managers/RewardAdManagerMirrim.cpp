@@ -239,7 +239,7 @@ void RewardAdManagerMirrim::request(const FilterName& filter, const FilterName& 
         return;
     currentProvider_ = orNull((connector_.*kind->networkName)(kind->neutral() ? filter : std::nullopt));
     const Function showOptIn = customUIFunction_;
-    if ((connector_.*kind->providesGUI)(guiFilter) || !showOptIn) {
+    if ((connector_.*kind->providesGUI)(guiFilter) || !showOptIn.alive()) {
         show(filter);
         return;
     }

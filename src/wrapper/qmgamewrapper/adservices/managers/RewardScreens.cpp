@@ -40,7 +40,9 @@ constexpr std::array<TextSlot, 3> TEXT_SLOTS{{
 } // namespace
 
 RewardScreens::RewardScreens(const VideoOffer& offer, std::function<void()> onClaim, std::function<void()> onCancel)
-    : offer_(offer), onClaim_(std::move(onClaim)), onCancel_(std::move(onCancel)) {
+    : offer_(offer), onClaim_(std::move(onClaim)), onCancel_(std::move(onCancel)) {}
+
+void RewardScreens::loadMovies() {
     load(rewardFailureOverlay_, "rewardFailure");
     load(rewardSuccessOverlay_, "rewardSuccess");
     load(optInOverlay_, "brandOptIn");

@@ -20,11 +20,13 @@ class RewardScreens {
 public:
     enum class Outcome { Success, Failure };
 
-    /// Starts to load the movies. `offer` is what they show, and must outlive them.
+    /// `offer` is what the movies show, and must outlive them.
     RewardScreens(const VideoOffer& offer, std::function<void()> onClaim, std::function<void()> onCancel);
     RewardScreens(const RewardScreens&) = delete;
     RewardScreens& operator=(const RewardScreens&) = delete;
 
+    /// Comes first, and once.
+    void loadMovies();
     /// To be called when the offer has changed.
     void updateTexts();
 
