@@ -56,8 +56,8 @@ bool showHualeMoreGames() {
 } // namespace
 
 AppController::AppController(Stage& stage, Rect screenRect, std::shared_ptr<AppContext> context)
-    : gameWrapper(std::make_unique<GameWrapper>(stage, context, *this)), stage_(stage), screenRect_(screenRect),
-      context_(std::move(context)) {
+    : gameWrapper(std::make_unique<GameWrapper>(stage, screenRect, context, *this)), stage_(stage),
+      screenRect_(screenRect), context_(std::move(context)) {
     gameWrapper->signaller.bind([this](const std::string& e) { onGameEvent(e); });
     if (context_->testing)
         createConsole();
@@ -218,16 +218,16 @@ void AppController::restoreOrientation() {
 
 void AppController::showResumeOverlay() {
     log("showing 'tap to resume' overlay");
-    if (!resumeOverlay_) {
-        resumeOverlay_ = makeResumeOverlay();
-        listeners_ += resumeOverlay_->addEventListener(PointerEvent::CLICK, [this] { activateGame(); });
+    if (!resumeOverlaySprite_) {
+        resumeOverlaySprite_ = makeResumeOverlay();
+        listeners_ += resumeOverlaySprite_->addEventListener(PointerEvent::CLICK, [this] { activateGame(); });
     }
-    stage_.addChild(resumeOverlay_);
+    stage_.addChild(resumeOverlaySprite_);
 }
 
 void AppController::activateGame() {
     log(RESUME_LINE);
-    resumeOverlay_->removeFromParent();
+    resumeOverlaySprite_->removeFromParent();
     resumeGame();
 }
 

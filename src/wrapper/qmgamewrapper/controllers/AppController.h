@@ -82,7 +82,7 @@ private:
 
     bool isStageActive_ = true;
     std::shared_ptr<MoreGamesShim> moreGamesShim_;
-    std::shared_ptr<runtime::Sprite> resumeOverlay_;
+    std::shared_ptr<runtime::Sprite> resumeOverlaySprite_;
     runtime::Handle pendingResume_;
     runtime::HandleSet listeners_;
 };

@@ -50,7 +50,8 @@ GameWrapper* GameWrapper::current() {
     return controller ? controller->gameWrapper.get() : nullptr;
 }
 
-GameWrapper::GameWrapper(Stage& stage, std::shared_ptr<AppContext> context, AppController& controller)
+GameWrapper::GameWrapper(Stage& stage, Rect /*screenRect*/, std::shared_ptr<AppContext> context,
+                         AppController& controller)
     : stage(stage), context_(std::move(context)), appController_(controller),
       wrapperAPI_(std::make_shared<WrapperAPI>(*this, controller)) {
     QMGameWrapper::textDebug("Game Wrapper Created.");
@@ -63,7 +64,7 @@ void GameWrapper::loadGame(const std::string& url) {
     QMGameWrapper::textDebug("Loading game:" + url);
     gameURL = url;
     if (context_->skipSplash)
-        loadAndShowGame();
+        startLoadGame();
     else
         loadAndShowSplash();
 }
@@ -109,12 +110,19 @@ void GameWrapper::loadAndShowSplash() {
 
 void GameWrapper::onSplashComplete() {
     QMGameWrapper::textDebug("GameWrapper::onSplashComplete::");
-    splash_.reset();
-    loadAndShowGame();
+    removeSplash();
 }
 
-void GameWrapper::loadAndShowGame() {
-    const std::string url = gameURL.value_or(GAME_URL);
+void GameWrapper::removeSplash() {
+    splash_.reset();
+    startLoadGame();
+}
+
+void GameWrapper::startLoadGame() {
+    loadAndShowGame(gameURL.value_or(GAME_URL));
+}
+
+void GameWrapper::loadAndShowGame(const std::string& url) {
     log("Load game...");
     gameLoader = std::make_shared<LocalLoader>();
     placeGame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/core/Geometry.h"
 #include "runtime/core/Handle.h"
 #include "runtime/core/Value.h"
 #include "wrapper/qmgamewrapper/hosting/ContainerProtocol.h"
@@ -36,7 +37,9 @@ public:
     /// The host of the app's controller; null until start-up has made that.
     static GameWrapper* current();
 
-    GameWrapper(runtime::Stage& stage, std::shared_ptr<AppContext> context, AppController& controller);
+    /// `screenRect` has no effect: a game is placed by the app object's `originalScreenRect`.
+    GameWrapper(runtime::Stage& stage, runtime::Rect screenRect, std::shared_ptr<AppContext> context,
+                AppController& controller);
     GameWrapper(const GameWrapper&) = delete;
     GameWrapper& operator=(const GameWrapper&) = delete;
     ~GameWrapper();
@@ -80,7 +83,9 @@ public:
 private:
     void loadAndShowSplash();
     void onSplashComplete();
-    void loadAndShowGame();
+    void removeSplash();
+    void startLoadGame();
+    void loadAndShowGame(const std::string& url);
     void placeGame();
     void onGameLoaded();
     void connect(std::shared_ptr<runtime::Object> apiClass);
