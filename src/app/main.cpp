@@ -19,6 +19,8 @@ constexpr int EXIT_USAGE = 2;
 Descriptor readDescriptor(const CommandLine& commandLine) {
     const std::string name = commandLine.descriptor.value_or(Platform::packageDirectory() + "/descriptors/player.xml");
     try {
+        if (!std::filesystem::is_regular_file(name))
+            throw Error(std::filesystem::exists(name) ? "It is not a regular file" : "No such file");
         const auto file = std::filesystem::absolute(name);
         return Descriptor::parse(Directory(file.parent_path()).read(file.filename().string()));
     } catch (const std::exception& error) {

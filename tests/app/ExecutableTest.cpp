@@ -32,7 +32,7 @@ TEST(ExecutableTest, AnswersWithoutOpeningAWindow) {
         {"--descriptor", 2, "", "tessaroon: option --descriptor needs a file\n"},
         {"--descriptor missing.xml", 2, "", "tessaroon: bad descriptor missing.xml: [^\n]+\n"},
         {"--descriptor cut.xml", 2, "", "tessaroon: bad descriptor cut.xml: [^\n]+\n"},
-        {"--descriptor .", 2, "", "tessaroon: bad descriptor .: [^\n]+\n"},
+        {"--descriptor .", 2, "", "tessaroon: bad descriptor .: It is not a regular file\n"},
         {"", 1, "", "tessaroon: There is no display[^\n]+\n"},
     };
     const support::TemporaryDirectory folder;
