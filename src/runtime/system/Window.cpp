@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QWindow>
 #include <optional>
 
 namespace runtime {
@@ -55,10 +56,7 @@ public:
     MainWindow(Application& application, const std::string& title)
         : DesktopWindow(std::static_pointer_cast<Stage>(application.stage().shared()), title) {
         widget().onClose = [&application] { application.close(); };
-        // The state is that of all our windows together, and never changes where nothing hands out the focus.
-        QObject::connect(
-            qGuiApp, &QGuiApplication::applicationStateChanged, &connections_,
-            [&application](Qt::ApplicationState state) { application.setActive(state == Qt::ApplicationActive); });
+        followFocus();
         handles_ += application.addEventListener(Application::SENT_TO_BACK, [this] { widget().showMinimized(); });
         handles_ += application.addEventListener(Application::IDLE_MODE_CHANGED, [this] { followIdleMode(); });
         followIdleMode();
@@ -69,6 +67,20 @@ public:
     }
 
 private:
+    void followFocus() {
+        // The state is that of all our windows together, and never changes where nothing hands out the focus.
+        QObject::connect(
+            qGuiApp, &QGuiApplication::applicationStateChanged, &connections_, [this](Qt::ApplicationState state) {
+                Application::current().setActive(state == Qt::ApplicationActive && !widget().isMinimized());
+            });
+        // Nor does it change when this window is put away and fetched back while another of ours takes the focus.
+        widget().onMinimize = [] { Application::current().setActive(false); };
+        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &connections_, [this](const QWindow* focused) {
+            if (focused && focused == widget().windowHandle())
+                Application::current().setActive(true);
+        });
+    }
+
     void fitScreen() {
         const QRect screen = widget().screen()->availableGeometry();
         const QSize room = screen.size() * LARGEST_SHARE_OF_SCREEN;

@@ -161,6 +161,19 @@ TEST_F(WindowTest, ASecondWindowKeepsTheAppActiveAndMayEndInItsOwnEvent) {
     Platform::processEvents();
 }
 
+TEST_F(WindowTest, ASecondWindowDoesNotStandInForAMinimisedMainOne) {
+    const auto utility = Window::openUtility({"Console", {200, 100}});
+    StageWidget* const second = StageWidget::of(utility->stage());
+    utility->activate();
+    waitUntil([&] { return second->isActiveWindow(); });
+    widget().showMinimized();
+    QTest::mouseClick(second, Qt::LeftButton);
+    EXPECT_FALSE(app().active());
+
+    window->activate();
+    waitUntil([&] { return app().active(); });
+}
+
 TEST_F(WindowTest, OneFingerTapsAndTwoPinchAndPan) {
     int clicks = 0;
     double zoom = 1;

@@ -67,7 +67,8 @@ bool StageWidget::event(QEvent* event) {
     if (InputTranslator::isPress(*event)) {
         if (isMinimized())
             setWindowState(windowState() & ~Qt::WindowMinimized);
-        Application::current().setActive(true);
+        if (stage.get() == &Application::current().stage())
+            Application::current().setActive(true);
     }
     if (!stage_ || input_.translate(*event)) {
         event->accept();
@@ -92,9 +93,12 @@ void StageWidget::resizeEvent(QResizeEvent*) {
 }
 
 void StageWidget::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange &&
-        static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowFullScreen) != isFullScreen())
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowFullScreen) != isFullScreen())
         stage_->setFullScreen(isFullScreen());
+    if (const auto handler = onMinimize; handler && isMinimized())
+        handler();
 }
 
 void StageWidget::closeEvent(QCloseEvent*) {

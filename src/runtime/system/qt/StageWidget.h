@@ -26,6 +26,7 @@ public:
 
     /// Called when the user closes the window, which is then hidden.
     std::function<void()> onClose;
+    std::function<void()> onMinimize;
 
 protected:
     bool event(QEvent* event) override;
