@@ -68,9 +68,6 @@ Mixer::Mixer() {
 Mixer::~Mixer() {
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    // Only this closes the library's connections to the desktop's message bus.
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
-        SDL_Quit();
 }
 
 } // namespace runtime
