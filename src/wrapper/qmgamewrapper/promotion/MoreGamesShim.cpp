@@ -2,6 +2,7 @@
 
 #include "runtime/display/input/PointerEvent.h"
 #include "runtime/modules/Loader.h"
+#include "runtime/system/Log.h"
 #include "runtime/web/WebView.h"
 #include "wrapper/apis/QMGameDataAPI.h"
 #include "wrapper/qmgamewrapper/QMGameWrapper.h"
@@ -72,7 +73,10 @@ void MoreGamesShim::showPicture() {
     const auto picture = addChild(std::make_shared<Loader>());
     picture->load(DesignSpace::landscape() ? "moregamesL.jpg" : "moregamesP.jpg");
     closeOnTap(*picture);
-    pageListeners_ += picture->addEventListener(ErrorEvent::FAILED, [this] { closeOnTap(*this); });
+    pageListeners_ += picture->addEventListener(ErrorEvent::FAILED, [this](const ErrorEvent& event) {
+        deviceLog(QMGameWrapper::LOG_TAG, "[ERROR] could not load the more-games picture: " + event.error.message());
+        closeOnTap(*this);
+    });
 }
 
 void MoreGamesShim::loadPage() {
