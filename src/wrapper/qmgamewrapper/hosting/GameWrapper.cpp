@@ -237,6 +237,8 @@ void GameWrapper::onGameError(const ErrorEvent& event) {
     QMGameWrapper::textDebug(stack);
     log(summary);
     log(stack, LogFunction::ERROR_LEVEL);
+    // Whatever the debug settings say: to the player this is a button that does nothing.
+    deviceLog(QMGameWrapper::LOG_TAG, "Uncaught error in the game: " + error.message());
 }
 
 void GameWrapper::report(const std::string& text) {

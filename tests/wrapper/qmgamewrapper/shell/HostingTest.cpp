@@ -152,6 +152,7 @@ TEST_F(HostingTest, LogsTheGamesErrorsAndGoesOn) {
     game.run([] { throw Error("broken", ErrorId::NotFound); });
     EXPECT_THAT(logged, ElementsAre(HasSubstr("id=4,error=broken/raw=[ErrorEvent"), StartsWith("2 --->stack:")));
     EXPECT_THAT(debugLines, SizeIs(2));
+    EXPECT_THAT(deviceLog, Contains("QMGameWrapper: Uncaught error in the game: broken"));
     EXPECT_TRUE(game.running());
 }
 
