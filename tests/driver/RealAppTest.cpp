@@ -127,14 +127,12 @@ void RealAppTest::TearDown() {
 }
 
 std::vector<std::string> RealAppTest::environment() const {
-    // Without an address, the app's first call to the message bus would start one, which would outlive the test.
-    return {"DISPLAY=" + desktop.name(),
-            "HOME=" + home.path(),
-            "XDG_DATA_HOME=" + home.path() + "/data",
-            "XDG_RUNTIME_DIR=" + home.path(),
-            "SDL_AUDIODRIVER=" + audioDriver,
+    return {"DISPLAY=" + desktop.name(), "HOME=" + home.path(), "XDG_DATA_HOME=" + home.path() + "/data",
+            "XDG_RUNTIME_DIR=" + home.path(), "SDL_AUDIODRIVER=" + audioDriver,
+            // Without an address, the app's first call to the message bus would start one, which outlives the test.
             "DBUS_SESSION_BUS_ADDRESS=disabled:",
-            "LANG=C.UTF-8"};
+            // GCC 12's leak check now and then misjudges a plug-in's thread-local storage, and crashes reading it.
+            "ASAN_OPTIONS=intercept_tls_get_addr=0", "LANG=C.UTF-8"};
 }
 
 void RealAppTest::waitOnApp(const std::string& awaited, const std::function<bool()>& hasCome) {
