@@ -131,7 +131,7 @@ std::vector<std::string> RealAppTest::environment() const {
             "XDG_RUNTIME_DIR=" + home.path(), "SDL_AUDIODRIVER=" + audioDriver,
             // Without an address, the app's first call to the message bus would start one, which outlives the test.
             "DBUS_SESSION_BUS_ADDRESS=disabled:",
-            // GCC 12's leak check now and then misjudges a plug-in's thread-local storage, and crashes reading it.
+            // As for the test programs themselves, in support/main.cpp.
             "ASAN_OPTIONS=intercept_tls_get_addr=0", "LANG=C.UTF-8"};
 }
 

@@ -5,6 +5,11 @@
 
 #include <cstdlib>
 
+/// GCC 12's leak check now and then misjudges a plug-in's thread-local storage, and crashes reading it.
+extern "C" const char* __lsan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
 
