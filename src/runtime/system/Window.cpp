@@ -60,10 +60,12 @@ public:
         handles_ += application.addEventListener(Application::SENT_TO_BACK, [this] { widget().showMinimized(); });
         handles_ += application.addEventListener(Application::IDLE_MODE_CHANGED, [this] { followIdleMode(); });
         followIdleMode();
-        if (const auto package = Directory::packageHolding(ICON_FILE))
-            QGuiApplication::setWindowIcon(QIcon(toQt(*package->resolve(ICON_FILE))));
         fitScreen();
         widget().show();
+        // Lets the window paint before the icon is decoded and the start-up waits for the disk.
+        QGuiApplication::sync();
+        if (const auto package = Directory::packageHolding(ICON_FILE))
+            QGuiApplication::setWindowIcon(QIcon(toQt(*package->resolve(ICON_FILE))));
     }
 
 private:
