@@ -10,16 +10,17 @@ void InstanceRegistry::clear() {
     }
 }
 
-void* InstanceRegistry::find(std::type_index type) const {
+void* InstanceRegistry::find(const std::type_info& type) const {
     for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
-        if (entry->type == type)
+        // By address, which is unique within the executable: comparing the types would compare their names.
+        if (entry->type == &type)
             return entry->object.get();
     }
     return nullptr;
 }
 
-void InstanceRegistry::add(std::type_index type, std::shared_ptr<void> object) {
-    entries_.push_back({type, std::move(object)});
+void InstanceRegistry::add(const std::type_info& type, std::shared_ptr<void> object) {
+    entries_.push_back({&type, std::move(object)});
 }
 
 } // namespace runtime

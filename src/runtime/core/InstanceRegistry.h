@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -39,12 +39,12 @@ public:
 
 private:
     struct Entry {
-        std::type_index type;
+        const std::type_info* type;
         std::shared_ptr<void> object;
     };
 
-    void* find(std::type_index type) const;
-    void add(std::type_index type, std::shared_ptr<void> object);
+    void* find(const std::type_info& type) const;
+    void add(const std::type_info& type, std::shared_ptr<void> object);
 
     std::vector<Entry> entries_;
 };

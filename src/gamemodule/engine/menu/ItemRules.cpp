@@ -5,8 +5,6 @@
 #include "runtime/core/Text.h"
 #include "runtime/xml/XmlElement.h"
 
-#include <algorithm>
-
 namespace gamemodule::ItemRules {
 
 using namespace runtime;
@@ -14,26 +12,6 @@ using namespace runtime;
 namespace {
 
 constexpr DropShadowFilter DEFAULT_SHADOW{.distance = 0, .blurX = 5, .blurY = 5, .strength = 2, .quality = 3};
-
-bool listsHost(const std::string& list) {
-    const Value host = GameState::get("host");
-    return std::ranges::any_of(split(list, ","), [&](const std::string& entry) { return host == entry; });
-}
-
-/// Reads the variable that the attribute names; a "!" before the name swaps the outcomes.
-std::optional<bool> readSwitch(const XmlElement& item, std::string_view attribute, bool numbersCount) {
-    const auto name = item.findAttribute(attribute);
-    if (!name)
-        return std::nullopt;
-
-    const bool negated = name->starts_with('!');
-    const Value value = GameState::get(name->substr(negated ? 1 : 0));
-    if (value == "true" || (numbersCount && value.matches(1)))
-        return !negated;
-    if (value == "false" || (numbersCount && value.matches(0)))
-        return negated;
-    return std::nullopt;
-}
 
 void pullShadowValues(const XmlElement& element, DropShadowFilter& shadow) {
     shadow.distance = element.number("distance", shadow.distance);
@@ -51,20 +29,6 @@ void pullShadowValues(const XmlElement& element, DropShadowFilter& shadow) {
 
 bool matches(const XmlElement& condition, std::string_view defaultVarName) {
     return GameState::get(condition.attribute("varName", defaultVarName)).matches(condition.attribute("varValue"));
-}
-
-std::optional<bool> visibility(const XmlElement& item) {
-    if (const auto shown = readSwitch(item, "visibleVar", true))
-        return shown;
-    if (item.has("hideOnHost"))
-        return !listsHost(item.attribute("hideOnHost"));
-    if (item.has("visibleOnHost"))
-        return listsHost(item.attribute("visibleOnHost"));
-    return std::nullopt;
-}
-
-std::optional<bool> enabling(const XmlElement& item) {
-    return readSwitch(item, "enableVar", false);
 }
 
 std::optional<Filter> getBitmapFilter(const XmlElement& filter, bool rollover) {

@@ -16,12 +16,6 @@ namespace gamemodule::ItemRules {
 /// Whether the variable of a `state` or `stateModifier` has its `varValue`.
 bool matches(const runtime::XmlElement& condition, std::string_view defaultVarName = {});
 
-/// The outcome of `visibleOnHost`, `hideOnHost` and `visibleVar`, of which a later one overrules an earlier one;
-/// nothing when none of them decides.
-std::optional<bool> visibility(const runtime::XmlElement& item);
-/// The outcome of `enableVar`; nothing when it does not decide.
-std::optional<bool> enabling(const runtime::XmlElement& item);
-
 /// Nothing for a `filter` element of an unknown type. `rollover` says that the pointer is over the item.
 std::optional<runtime::Filter> getBitmapFilter(const runtime::XmlElement& filter, bool rollover = false);
 

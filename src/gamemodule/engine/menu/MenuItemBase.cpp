@@ -205,8 +205,8 @@ void MenuItemBase::checkStates() {
         setVisible(true);
         return;
     }
-    setVisible(ItemRules::visibility(myData).value_or(visible()));
-    active_ = ItemRules::enabling(myData).value_or(active_);
+    setVisible(switches_.visibility().value_or(visible()));
+    active_ = switches_.enabling().value_or(active_);
 }
 
 void MenuItemBase::createText() {

@@ -2,6 +2,7 @@
 
 #include "gamemodule/engine/EmulatedMouseClickInterface.h"
 #include "gamemodule/engine/menu/ImageExport.h"
+#include "gamemodule/engine/menu/ItemSwitches.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/text/TextFormat.h"
 #include "runtime/xml/XmlElement.h"
@@ -104,6 +105,7 @@ private:
     void fadeByPointerDistance();
 
     std::weak_ptr<MenuScreen> menuScreen_;
+    ItemSwitches switches_{myData};
     std::string myText_ = "default text";
     std::string myFont_ = "Arial";
     std::string myFontSize_ = "10";

@@ -14,6 +14,11 @@
 namespace runtime {
 namespace {
 
+/// Things move under a resting pointer. Looking for them on every frame would be a quarter of an idle frame's work,
+/// so that is done only for a while after the pointer's last event.
+constexpr int ATTENTIVE_FRAMES = 30;
+constexpr int FRAMES_BETWEEN_CHECKS = 6;
+
 using Chain = std::vector<DisplayObjectPtr>;
 
 Chain withAncestors(const DisplayObjectPtr& target) {
@@ -124,13 +129,17 @@ DisplayObjectPtr InputRouter::hovered() const {
 
 DisplayObjectPtr InputRouter::trackPointer(Point position) {
     position_ = position;
-    if (!frameCheck_.active()) {
-        frameCheck_ =
-            Application::current().scheduler().onFrame(FramePhase::Update, [this] { hover(targetAt(position_)); });
-    }
+    framesAtRest_ = 0;
+    if (!frameCheck_.active())
+        frameCheck_ = Application::current().scheduler().onFrame(FramePhase::Update, [this] { checkHover(); });
     const auto target = targetAt(position);
     hover(target);
     return target;
+}
+
+void InputRouter::checkHover() {
+    if (++framesAtRest_ < ATTENTIVE_FRAMES || framesAtRest_ % FRAMES_BETWEEN_CHECKS == 0)
+        hover(targetAt(position_));
 }
 
 void InputRouter::hover(const DisplayObjectPtr& target) {

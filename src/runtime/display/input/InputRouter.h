@@ -4,6 +4,7 @@
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/input/KeyEvent.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,7 @@ private:
     DisplayObjectPtr hovered() const;
     /// Gives the target under the pointer, after sending the events of a change.
     DisplayObjectPtr trackPointer(Point position);
+    void checkHover();
     void hover(const DisplayObjectPtr& target);
     void sendGesture(GestureEvent& event, Point position);
     /// Gives false when the default was prevented.
@@ -56,6 +58,7 @@ private:
     /// The target under the pointer, followed by its ancestors.
     std::vector<std::weak_ptr<DisplayObject>> hovered_;
     std::weak_ptr<DisplayObject> pressed_;
+    std::uint64_t framesAtRest_ = 0;
     /// Runs while the pointer is over the stage.
     Handle frameCheck_;
 };
