@@ -10,8 +10,8 @@ namespace {
 using namespace e2e;
 using namespace std::chrono_literals;
 
-/// Enough for a level's opening to end.
-constexpr auto SETTLING_TIME = 2s;
+/// Enough for a level's opening to end, and for the game to give back the memory that loading took.
+constexpr auto SETTLING_TIME = 2500ms;
 
 /// The first level with its clock and its music running, beside the repainting window and over the same seconds.
 void levelLeftAlone(benchmark::State& state) {
@@ -50,6 +50,7 @@ void memoryInPlay(benchmark::State& state) {
     for ([[maybe_unused]] const auto iteration : state) {
         testbed.clearLevel(level);
         scenes.insert(shipped::level(++level).name);
+        std::this_thread::sleep_for(SETTLING_TIME);
         const double before = std::exchange(latest, residentMebibytes(testbed.game()));
         largestStep = std::max(largestStep, latest - before);
     }

@@ -7,6 +7,8 @@
 #include "runtime/sound/SoundDevice.h"
 #include "runtime/system/posix/StopSignals.h"
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -25,6 +27,7 @@ namespace {
 
 /// Nothing waits longer than this, whatever the scheduler says; it keeps the wait within a timer's range.
 constexpr double LONGEST_WAIT = 60000;
+constexpr std::chrono::seconds BETWEEN_TIDYINGS{2};
 
 class SystemClock : public Clock {
 public:
@@ -119,6 +122,11 @@ int Platform::run(Application& application) {
         scheduler.runDue();
         setAlarm();
     });
+
+    // Decoding and transitions leave megabytes of free pages in the middle of the heap, which it would otherwise keep.
+    QTimer tidying;
+    QObject::connect(&tidying, &QTimer::timeout, [] { malloc_trim(0); });
+    tidying.start(BETWEEN_TIDYINGS);
 
     const StopSignals stopSignals;
     QSocketNotifier stopRequest(stopSignals.descriptor(), QSocketNotifier::Read);

@@ -12,7 +12,8 @@
 namespace runtime {
 namespace {
 
-constexpr int BUFFER_FRAMES = 1024;
+/// 46 ms. Waking the mixing thread costs more than the mixing does.
+constexpr int BUFFER_FRAMES = 2048;
 
 struct SharedMixer {
     std::shared_ptr<Mixer> mixer = std::make_shared<Mixer>();

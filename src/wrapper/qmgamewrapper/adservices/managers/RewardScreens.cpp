@@ -5,7 +5,6 @@
 #include "runtime/core/Text.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Stage.h"
-#include "runtime/modules/Loader.h"
 #include "runtime/modules/Module.h"
 #include "runtime/system/Application.h"
 #include "runtime/text/TextField.h"
@@ -53,7 +52,6 @@ void RewardScreens::load(Movie& movie, const std::string& name) {
         FileStorage::getFilePath(name + (DesignSpace::landscape() ? "-l" : "-p") + MODULE_EXTENSION);
     if (&movie == &rewardFailureOverlay_ && !DesignSpace::landscape())
         ads::log("Loading:" + path);
-    movie.loader = std::make_shared<Loader>();
     handles_ += movie.loader->addEventListener(Event::COMPLETE, [this, &movie] { onLoaded(movie); });
     handles_ += movie.loader->addEventListener(ErrorEvent::FAILED, [] { ads::log("Error loading overlay"); });
     movie.loader->load(path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/core/Handle.h"
+#include "runtime/modules/Loader.h"
 #include "wrapper/qmgamewrapper/adservices/AdNetworkBase.h"
 
 #include <array>
@@ -9,7 +10,6 @@
 
 namespace runtime {
 class DisplayObject;
-class Loader;
 class TextField;
 } // namespace runtime
 
@@ -25,7 +25,7 @@ public:
     RewardScreens(const RewardScreens&) = delete;
     RewardScreens& operator=(const RewardScreens&) = delete;
 
-    /// Comes first, and once.
+    /// Called once. Until a movie has loaded, nothing shows in its place.
     void loadMovies();
     /// To be called when the offer has changed.
     void updateTexts();
@@ -43,7 +43,7 @@ public:
 
 private:
     struct Movie {
-        std::shared_ptr<runtime::Loader> loader;
+        std::shared_ptr<runtime::Loader> loader = std::make_shared<runtime::Loader>();
         bool loaded = false;
         bool closable = false;
     };
