@@ -1,5 +1,6 @@
 #include "runtime/display/Bitmap.h"
 
+#include "runtime/display/Revision.h"
 #include "runtime/display/qt/PictureArtwork.h"
 
 namespace runtime {
@@ -16,7 +17,7 @@ const PicturePtr& Bitmap::picture() const {
 }
 
 void Bitmap::setPicture(PicturePtr picture) {
-    artwork_->picture = std::move(picture);
+    changeDisplayed(artwork_->picture, std::move(picture));
 }
 
 bool Bitmap::smoothing() const {
@@ -24,7 +25,7 @@ bool Bitmap::smoothing() const {
 }
 
 void Bitmap::setSmoothing(bool smoothing) {
-    artwork_->smoothing = smoothing;
+    changeDisplayed(artwork_->smoothing, smoothing);
 }
 
 Rect Bitmap::contentBounds() const {

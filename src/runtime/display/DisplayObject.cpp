@@ -1,6 +1,7 @@
 #include "runtime/display/DisplayObject.h"
 
 #include "runtime/display/Numbers.h"
+#include "runtime/display/Revision.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/input/InputRouter.h"
 #include "runtime/display/qt/Artwork.h"
@@ -27,53 +28,53 @@ void DisplayObject::removeFromParent() {
 }
 
 void DisplayObject::setPosition(double x, double y) {
-    position_ = {finiteOrZero(x), finiteOrZero(y)};
+    changeDisplayed(position_, {finiteOrZero(x), finiteOrZero(y)});
 }
 
 void DisplayObject::setScale(double x, double y) {
-    scale_ = {finiteOrZero(x), finiteOrZero(y)};
+    changeDisplayed(scale_, {finiteOrZero(x), finiteOrZero(y)});
 }
 
 void DisplayObject::setRotation(double degrees) {
-    rotation_ = finiteOrZero(degrees);
+    changeDisplayed(rotation_, finiteOrZero(degrees));
 }
 
 void DisplayObject::setRotationX(double degrees) {
-    rotationX_ = finiteOrZero(degrees);
+    changeDisplayed(rotationX_, finiteOrZero(degrees));
 }
 
 void DisplayObject::setRotationY(double degrees) {
-    rotationY_ = finiteOrZero(degrees);
+    changeDisplayed(rotationY_, finiteOrZero(degrees));
 }
 
 void DisplayObject::setAlpha(double alpha) {
-    alpha_ = heldBetween(alpha, 0, 1);
+    changeDisplayed(alpha_, heldBetween(alpha, 0, 1));
 }
 
 void DisplayObject::setVisible(bool visible) {
-    visible_ = visible;
+    changeDisplayed(visible_, visible);
 }
 
 void DisplayObject::setFilters(std::vector<Filter> filters) {
-    filters_ = std::move(filters);
+    changeDisplayed(filters_, std::move(filters));
 }
 
 void DisplayObject::setTint(Tint tint) {
-    tint_ = {tint.color, heldBetween(tint.amount, 0, 1)};
+    changeDisplayed(tint_, {tint.color, heldBetween(tint.amount, 0, 1)});
 }
 
 void DisplayObject::setSaturation(double saturation) {
-    saturation_ = finiteOrZero(saturation);
+    changeDisplayed(saturation_, finiteOrZero(saturation));
 }
 
 void DisplayObject::setMask(DisplayObjectPtr mask) {
-    if (mask.get() == this)
+    if (mask.get() == this || mask == mask_)
         return;
     if (mask)
         ++mask->maskUses_;
     if (mask_)
         --mask_->maskUses_;
-    mask_ = std::move(mask);
+    changeDisplayed(mask_, std::move(mask));
 }
 
 std::optional<Matrix> DisplayObject::maskMatrix() const {

@@ -1,5 +1,6 @@
 #include "runtime/display/Graphics.h"
 
+#include "runtime/display/Revision.h"
 #include "runtime/display/qt/Drawing.h"
 
 namespace runtime {
@@ -8,7 +9,7 @@ Graphics::Graphics() = default;
 Graphics::~Graphics() = default;
 
 void Graphics::clear() {
-    drawing_.reset();
+    changeDisplayed(drawing_, {});
 }
 
 bool Graphics::empty() const {
@@ -44,6 +45,7 @@ const Artwork* Graphics::artwork() const {
 }
 
 Drawing& Graphics::drawing() {
+    noteDisplayChange();
     if (!drawing_)
         drawing_ = std::make_unique<Drawing>();
     return *drawing_;

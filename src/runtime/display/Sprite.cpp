@@ -1,6 +1,7 @@
 #include "runtime/display/Sprite.h"
 
 #include "runtime/core/Error.h"
+#include "runtime/display/Revision.h"
 #include "runtime/display/Stage.h"
 
 #include <algorithm>
@@ -47,6 +48,7 @@ void Sprite::addChildAt(DisplayObjectPtr child, std::size_t index) {
 
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())), child);
     child->parent_ = this;
+    noteDisplayChange();
     if (stage())
         announceArrival(*child);
 }
@@ -63,6 +65,7 @@ void Sprite::removeChild(DisplayObject& child) {
 
     child.parent_ = nullptr;
     std::erase(children_, removed);
+    noteDisplayChange();
     // What listeners added on the way out has heard only of its arrival.
     for (const auto& object : withDescendants(child))
         object->announced_ = false;
@@ -101,6 +104,7 @@ bool Sprite::contains(const DisplayObject& object) const {
 
 void Sprite::setPerspective(std::optional<Perspective> perspective) {
     perspective_ = perspective;
+    noteDisplayChange();
 }
 
 Rect Sprite::contentBounds() const {

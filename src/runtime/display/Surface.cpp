@@ -1,12 +1,14 @@
 #include "runtime/display/Surface.h"
 
 #include "runtime/display/PaintStatistics.h"
+#include "runtime/display/Revision.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/qt/DamageTracker.h"
 #include "runtime/display/qt/Flattener.h"
 #include "runtime/display/qt/LayerCache.h"
 #include "runtime/imaging/qt/Conversions.h"
 #include "runtime/imaging/qt/Pixels.h"
+#include "runtime/text/TextField.h"
 
 #include <QPainter>
 
@@ -18,6 +20,8 @@ struct Framing {
     QRect shown;
     /// From stage units to the pixels of `shown`.
     QTransform transform;
+
+    bool operator==(const Framing&) const = default;
 };
 
 /// The authored area is put on whole pixels, so that a picture of its size covers it without a soft edge.
@@ -37,7 +41,9 @@ Framing framingOf(const Stage& stage, double pixelRatio) {
 
 struct Surface::State {
     Picture picture{std::make_unique<Picture::Pixels>(QImage(1, 1, QImage::Format_RGB32))};
-    QRect shown;
+    Framing framing;
+    /// Of the display when the picture was last brought up to date.
+    std::optional<std::uint64_t> revision;
     LayerCache layers;
     DamageTracker damage;
 };
@@ -48,7 +54,12 @@ Surface::~Surface() = default;
 
 std::vector<Rect> Surface::update(double pixelRatio) {
     const Framing framing = framingOf(stage_, pixelRatio);
-    if (std::exchange(state_->shown, framing.shown) != framing.shown) {
+    // The caret of a field in focus blinks by the clock alone.
+    const bool mayBlink = dynamic_cast<const TextField*>(stage_.focus().get()) != nullptr;
+    if (std::exchange(state_->revision, displayRevision()) == displayRevision() && framing == state_->framing &&
+        !mayBlink)
+        return {};
+    if (std::exchange(state_->framing, framing).shown != framing.shown) {
         state_->picture.editPixels().image = QImage(framing.shown.size(), QImage::Format_RGB32);
         invalidate();
     }
@@ -70,11 +81,14 @@ std::vector<Rect> Surface::update(double pixelRatio) {
         statistics.pixelsRepainted += pixelCount(area);
         repainted.push_back(fromQt(area));
     }
+    // Painting has changed a picture, though none on the stage.
+    state_->revision = displayRevision();
     return repainted;
 }
 
 void Surface::invalidate() {
     state_->damage = {};
+    state_->revision.reset();
 }
 
 const Picture& Surface::picture() const {
@@ -82,7 +96,7 @@ const Picture& Surface::picture() const {
 }
 
 Point Surface::origin() const {
-    return fromQt(state_->shown.topLeft());
+    return fromQt(state_->framing.shown.topLeft());
 }
 
 } // namespace runtime

@@ -2,6 +2,7 @@
 
 #include "runtime/core/Error.h"
 #include "runtime/display/Numbers.h"
+#include "runtime/display/Revision.h"
 #include "runtime/display/qt/Flattener.h"
 #include "runtime/display/qt/LayerCache.h"
 #include "runtime/imaging/PictureFile.h"
@@ -178,6 +179,7 @@ Bytes Picture::encodePng() const {
 
 Picture::Pixels& Picture::editPixels() {
     ++revision_;
+    noteDisplayChange();
     pixels_->reduced = {};
     return *pixels_;
 }

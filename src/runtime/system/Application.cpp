@@ -49,6 +49,10 @@ Application& Application::current() {
     return *runningApplication;
 }
 
+bool Application::exists() {
+    return runningApplication != nullptr;
+}
+
 void Application::addProgram(const std::string& name, Program program) {
     options_.programs[name] = std::move(program);
 }

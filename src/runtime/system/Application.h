@@ -73,6 +73,7 @@ public:
     ~Application() override;
 
     static Application& current();
+    static bool exists();
 
     const Options& options() const { return options_; }
     const Descriptor& descriptor() const { return options_.descriptor; }

@@ -1,6 +1,7 @@
 #include "runtime/text/TextField.h"
 
 #include "runtime/display/Numbers.h"
+#include "runtime/display/Revision.h"
 #include "runtime/text/TextEditor.h"
 #include "runtime/text/qt/TextBox.h"
 
@@ -8,6 +9,11 @@ namespace runtime {
 namespace {
 
 constexpr double LONGEST_SIDE = 1e6;
+
+TextBox& changing(TextBox& box) {
+    noteDisplayChange();
+    return box;
+}
 
 } // namespace
 
@@ -21,11 +27,11 @@ const std::string& TextField::text() const {
 
 void TextField::setText(std::string_view text) {
     if (std::exchange(box_->defaultFormatIsNew, false) || text != box_->text())
-        box_->setText(text, box_->defaultFormat);
+        changing(*box_).setText(text, box_->defaultFormat);
 }
 
 void TextField::appendText(std::string_view text) {
-    box_->replace(length(), length(), text, box_->defaultFormat);
+    changing(*box_).replace(length(), length(), text, box_->defaultFormat);
 }
 
 std::size_t TextField::length() const {
@@ -46,11 +52,11 @@ void TextField::setDefaultFormat(TextFormat format) {
 }
 
 void TextField::setFormat(const TextFormat& format) {
-    box_->setFormat(format, 0, length());
+    changing(*box_).setFormat(format, 0, length());
 }
 
 void TextField::setFormat(const TextFormat& format, std::size_t begin, std::size_t end) {
-    box_->setFormat(format, begin, end);
+    changing(*box_).setFormat(format, begin, end);
 }
 
 const TextFormat& TextField::formatAt(std::size_t index) const {
@@ -62,13 +68,13 @@ Size TextField::size() const {
 }
 
 void TextField::setSize(double width, double height) {
-    box_->givenSize = {heldBetween(width, 0, LONGEST_SIDE), heldBetween(height, 0, LONGEST_SIDE)};
+    changing(*box_).givenSize = {heldBetween(width, 0, LONGEST_SIDE), heldBetween(height, 0, LONGEST_SIDE)};
 }
 
 void TextField::setAutoSize(bool enabled) {
     if (!enabled)
-        box_->givenSize = size();
-    box_->autoSize = enabled;
+        changing(*box_).givenSize = size();
+    changing(*box_).autoSize = enabled;
 }
 
 double TextField::textWidth() const {
@@ -88,20 +94,20 @@ int TextField::scrollLine() const {
 }
 
 void TextField::setScrollLine(int line) {
-    box_->scrollLine = static_cast<std::size_t>(std::max(line, 0));
+    changing(*box_).scrollLine = static_cast<std::size_t>(std::max(line, 0));
     box_->scrollLine = box_->firstLine();
 }
 
 void TextField::setWordWrap(bool enabled) {
-    box_->wordWrap = enabled;
+    changing(*box_).wordWrap = enabled;
 }
 
 void TextField::setMultiline(bool enabled) {
-    box_->multiline = enabled;
+    changing(*box_).multiline = enabled;
 }
 
 void TextField::setEmbedFonts(bool enabled) {
-    box_->embedFonts = enabled;
+    changing(*box_).embedFonts = enabled;
 }
 
 bool TextField::selectable() const {
@@ -109,7 +115,7 @@ bool TextField::selectable() const {
 }
 
 void TextField::setSelectable(bool enabled) {
-    box_->selectable = enabled;
+    changing(*box_).selectable = enabled;
 }
 
 bool TextField::editable() const {
@@ -117,15 +123,15 @@ bool TextField::editable() const {
 }
 
 void TextField::setEditable(bool enabled) {
-    box_->editable = enabled;
+    changing(*box_).editable = enabled;
 }
 
 void TextField::setBackground(std::optional<Rgb> color) {
-    box_->background = color;
+    changing(*box_).background = color;
 }
 
 void TextField::setBorder(std::optional<Rgb> color) {
-    box_->border = color;
+    changing(*box_).border = color;
 }
 
 std::pair<std::size_t, std::size_t> TextField::selection() const {
@@ -133,7 +139,7 @@ std::pair<std::size_t, std::size_t> TextField::selection() const {
 }
 
 void TextField::setSelection(std::size_t begin, std::size_t end) {
-    box_->select(begin, end);
+    changing(*box_).select(begin, end);
 }
 
 Rect TextField::contentBounds() const {
@@ -145,7 +151,7 @@ const Artwork* TextField::artwork() const {
 }
 
 TextEditor TextField::editor() {
-    return {*this, *box_};
+    return {*this, changing(*box_)};
 }
 
 } // namespace runtime

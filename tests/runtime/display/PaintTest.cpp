@@ -151,6 +151,19 @@ TEST_F(PaintTest, PartialRepaintsLeaveNoTrailsAtAFractionalScale) {
             picture->picture()->fillRect({0, 0, 40, 40}, BLUE);
         },
         [&] { picture->setRotationY(50); },
+        [&] { picture->setRotationX(20); },
+        [&] { group->setPerspective(Perspective{.fieldOfView = 90}); },
+        [&] { picture->setScale(1.5); },
+        [&] { picture->setPicture(Picture::create(60, 60, false, BLUE)); },
+        [&] { picture->setSaturation(0.5); },
+        [&] {
+            picture->setTint({WHITE, 0.5});
+        },
+        [&] { picture->setVisible(false); },
+        [&] { label->appendText("!"); },
+        [&] { label->setFormat({.size = 30}); },
+        [&] { label->setBackground(WHITE); },
+        [&] { label->setAutoSize(false), label->setSize(90, 50); },
         [&] {
             mask->graphics().fillRect({0, 0, 250, 250}, SolidFill{}), group->setMask(mask);
         },
@@ -159,6 +172,7 @@ TEST_F(PaintTest, PartialRepaintsLeaveNoTrailsAtAFractionalScale) {
         },
         [&] { mask->setX(40); },
         [&] { cover->setAlpha(0.5); },
+        [&] { cover->graphics().clear(); },
         [&] { group->removeFromParent(); },
     };
     Surface surface(stage());

@@ -4,6 +4,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gamemodule {
@@ -47,8 +48,14 @@ void CustomBar::revealPicture(double share) {
         maskSprite_ = addChild(std::make_shared<Shape>());
         setMask(maskSprite_);
     }
+    // By whole pixels of the picture, so that a bar which creeps leaves the display alone between its steps.
+    const Rect whole = bitmapSprite_->bounds();
+    const double pixels = std::max(vertical() ? whole.height : whole.width, 1.0);
+    const Rect part = filledPart(whole, std::round(share * pixels) / pixels);
+    if (std::exchange(revealed_, part) == part)
+        return;
     maskSprite_->graphics().clear();
-    maskSprite_->graphics().fillRect(filledPart(bitmapSprite_->bounds(), share), SolidFill{});
+    maskSprite_->graphics().fillRect(part, SolidFill{});
 }
 
 void CustomBar::drawBar(double share) {

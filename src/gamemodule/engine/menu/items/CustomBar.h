@@ -27,6 +27,7 @@ private:
 
     std::optional<double> lastValue_;
     std::shared_ptr<runtime::Shape> maskSprite_;
+    std::optional<runtime::Rect> revealed_;
 };
 
 } // namespace gamemodule
