@@ -8,6 +8,7 @@
 #include "runtime/imaging/PictureFile.h"
 #include "runtime/imaging/qt/Conversions.h"
 #include "runtime/imaging/qt/Pixels.h"
+#include "runtime/system/Log.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -15,6 +16,12 @@
 #include <algorithm>
 
 namespace runtime {
+
+struct Picture::Undecoded {
+    PictureFile file;
+    QSize size;
+};
+
 namespace {
 
 QRgb stored(Argb color, bool transparent) {
@@ -36,6 +43,38 @@ Bytes encode(const QImage& image, const char* format, int quality) {
     return buffer.data().toStdString();
 }
 
+/// Throws an Error for a file that is damaged or whose size is beyond the limits.
+class FileReader {
+public:
+    explicit FileReader(const PictureFile& file)
+        : data_(QByteArray::fromRawData(file.bytes.data(), std::ssize(file.bytes))), reader_(&buffer_, file.format) {
+        size_ = reader_.size();
+        if (!size_.isValid())
+            reject();
+        Picture::requireSize(size_.width(), size_.height());
+    }
+
+    QSize size() const { return size_; }
+
+    std::unique_ptr<Picture::Pixels> readPixels() {
+        MediaMemory memory(sizeof(QRgb) * size_.width() * size_.height());
+        QImage image = reader_.read();
+        if (image.size() != size_)
+            reject();
+        auto pixels = std::make_unique<Picture::Pixels>(std::move(image));
+        pixels->memory = std::move(memory);
+        return pixels;
+    }
+
+private:
+    [[noreturn]] static void reject() { throw Error("The picture is damaged", ErrorId::Parse); }
+
+    QByteArray data_;
+    QBuffer buffer_{&data_};
+    QImageReader reader_;
+    QSize size_;
+};
+
 } // namespace
 
 void Picture::requireSize(int width, int height) {
@@ -53,53 +92,57 @@ PicturePtr Picture::create(int width, int height, bool transparent, Argb fill) {
     return toPicture(std::move(image));
 }
 
-PicturePtr Picture::decode(std::string_view bytes) {
-    const PictureFile file = PictureFile::check(bytes);
-    QByteArray data = QByteArray::fromRawData(file.bytes.data(), std::ssize(file.bytes));
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer, file.format);
-    QImage image;
-    MediaMemory memory;
-    if (const QSize size = reader.size(); size.isValid()) {
-        requireSize(size.width(), size.height());
-        memory = MediaMemory(sizeof(QRgb) * size.width() * size.height());
-        image = reader.read();
-    }
-    if (image.isNull())
-        throw Error("The picture is damaged", ErrorId::Parse);
-
-    auto picture = toPicture(std::move(image));
-    picture->pixels_->memory = std::move(memory);
-    return picture;
+PicturePtr Picture::decode(std::string_view bytes, Decoding decoding) {
+    PictureFile file = PictureFile::check(bytes);
+    if (decoding == Decoding::OnFirstUse)
+        return std::make_shared<Picture>(std::move(file));
+    return std::make_shared<Picture>(FileReader(file).readPixels());
 }
 
 Picture::Picture(std::unique_ptr<Pixels> pixels) : pixels_(std::move(pixels)) {}
 
+Picture::Picture(PictureFile file) {
+    const QSize size = FileReader(file).size();
+    undecoded_ = std::make_unique<Undecoded>(Undecoded{std::move(file), size});
+}
+
 Picture::~Picture() = default;
 
+const Picture::Pixels& Picture::pixels() const {
+    if (const auto pending = std::exchange(undecoded_, nullptr)) {
+        try {
+            pixels_ = FileReader(pending->file).readPixels();
+        } catch (const Error& error) {
+            deviceLog("Picture", error.message());
+            pixels_ = std::move(create(pending->size.width(), pending->size.height())->pixels_);
+        }
+    }
+    return *pixels_;
+}
+
 int Picture::width() const {
-    return pixels_->image.width();
+    return undecoded_ ? undecoded_->size.width() : pixels_->image.width();
 }
 
 int Picture::height() const {
-    return pixels_->image.height();
+    return undecoded_ ? undecoded_->size.height() : pixels_->image.height();
 }
 
 Rect Picture::rect() const {
-    return fromQt(pixels_->image.rect());
+    return {0, 0, static_cast<double>(width()), static_cast<double>(height())};
 }
 
 bool Picture::transparent() const {
-    return pixels_->image.hasAlphaChannel();
+    return pixels().image.hasAlphaChannel();
 }
 
 Argb Picture::pixel(int x, int y) const {
-    const QImage& image = pixels_->image;
+    const QImage& image = pixels().image;
     return image.valid(x, y) ? qUnpremultiply(row(image, y)[x]) : 0;
 }
 
 void Picture::setPixel(int x, int y, Argb color) {
-    if (pixels_->image.valid(x, y))
+    if (pixels().image.valid(x, y))
         row(editPixels().image, y)[x] = stored(color, transparent());
 }
 
@@ -115,7 +158,7 @@ void Picture::copyPixels(const Picture& source, const Rect& sourceArea, Point de
     const QImage from = source.pixels().image;
     const QRect asked = cutToPixels(sourceArea);
     const QPoint shift = cutToPixels({destination.x, destination.y}).topLeft() - asked.topLeft();
-    const QRect target = (asked & from.rect()).translated(shift) & pixels_->image.rect();
+    const QRect target = (asked & from.rect()).translated(shift) & pixels().image.rect();
     if (target.isEmpty())
         return;
 
@@ -140,7 +183,7 @@ void Picture::draw(const Picture& source, const DrawOptions& options) {
 
 void Picture::draw(const DisplayObject& source, const DrawOptions& options) {
     // The object may show this very picture, which must not change while it is read.
-    QImage canvas = pixels_->image.copy();
+    QImage canvas = pixels().image.copy();
     LayerCache layers;
     const DrawList list = Flattener(layers, canvas.rect(), options.smooth ? Smoothing::Always : Smoothing::AsAsked)
                               .flatten(source, toQt(options.matrix), heldBetween(options.alpha, 0, 1));
@@ -149,11 +192,11 @@ void Picture::draw(const DisplayObject& source, const DrawOptions& options) {
 }
 
 PicturePtr Picture::clone() const {
-    return toPicture(pixels_->image);
+    return toPicture(pixels().image);
 }
 
 Rect Picture::opaqueBounds() const {
-    const QImage& image = pixels_->image;
+    const QImage& image = pixels().image;
     QRect found;
     for (int y = 0; y < image.height(); ++y) {
         const QRgb* const pixels = row(image, y);
@@ -170,17 +213,17 @@ Rect Picture::opaqueBounds() const {
 }
 
 Bytes Picture::encodeJpeg(int quality) const {
-    return encode(pixels_->image, "jpeg", std::clamp(quality, 1, 100));
+    return encode(pixels().image, "jpeg", std::clamp(quality, 1, 100));
 }
 
 Bytes Picture::encodePng() const {
-    return encode(pixels_->image, "png", -1);
+    return encode(pixels().image, "png", -1);
 }
 
 Picture::Pixels& Picture::editPixels() {
     ++revision_;
     noteDisplayChange();
-    pixels_->reduced = {};
+    pixels().reduced = {};
     return *pixels_;
 }
 

@@ -10,6 +10,7 @@
 namespace runtime {
 
 class DisplayObject;
+struct PictureFile;
 class Picture;
 using PicturePtr = std::shared_ptr<Picture>;
 
@@ -18,6 +19,13 @@ struct DrawOptions {
     double alpha = 1;
     /// Off, the pictures within a display object keep their own setting.
     bool smooth = true;
+};
+
+enum class Decoding {
+    AtOnce,
+    /// Spares the time and memory of a picture that may never show. The file's frame and size are checked at once; if
+    /// its content proves damaged later, that is written to the device log and the picture is transparent.
+    OnFirstUse,
 };
 
 /// A grid of pixels. Whatever shows a picture repaints when the picture changes.
@@ -35,9 +43,10 @@ public:
     /// An opaque picture ignores the alpha of `fill`. Throws as requireSize() does.
     static PicturePtr create(int width, int height, bool transparent = true, Argb fill = 0);
     /// Reads PNG, JPEG and GIF. Throws an Error for anything else, for damaged data and for a size beyond the limits.
-    static PicturePtr decode(std::string_view bytes);
+    static PicturePtr decode(std::string_view bytes, Decoding decoding = Decoding::AtOnce);
 
     explicit Picture(std::unique_ptr<Pixels> pixels);
+    explicit Picture(PictureFile file);
     ~Picture();
 
     int width() const;
@@ -63,14 +72,18 @@ public:
     Bytes encodeJpeg(int quality) const;
     Bytes encodePng() const;
 
-    const Pixels& pixels() const { return *pixels_; }
+    const Pixels& pixels() const;
     /// Counts as a change.
     Pixels& editPixels();
     /// Grows with every change.
     std::uint64_t revision() const { return revision_; }
 
 private:
-    std::unique_ptr<Pixels> pixels_;
+    struct Undecoded;
+
+    /// Exactly one of the two is set.
+    mutable std::unique_ptr<Undecoded> undecoded_;
+    mutable std::unique_ptr<Pixels> pixels_;
     std::uint64_t revision_ = 0;
 };
 

@@ -13,14 +13,14 @@ AssetClass::AssetClass(Kind kind, Bytes bytes)
 AssetClass::AssetClass(Kind kind, std::function<Bytes()> read, AssetLookup siblings)
     : kind_(kind), read_(std::move(read)), siblings_(std::move(siblings)) {}
 
-PicturePtr AssetClass::makePicture() const {
+PicturePtr AssetClass::makePicture(Decoding decoding) const {
     expect(Kind::Picture);
-    return Picture::decode(bytes());
+    return Picture::decode(bytes(), decoding);
 }
 
 ClipPtr AssetClass::makeClip() const {
     expect(Kind::Clip);
-    return buildDisplayTree(XmlElement::parse(bytes()), siblings_);
+    return buildDisplayTree(XmlElement::parse(bytes()), siblings_, Decoding::AtOnce);
 }
 
 SoundPtr AssetClass::makeSound() const {

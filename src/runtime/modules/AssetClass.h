@@ -26,7 +26,7 @@ public:
 
     Kind kind() const { return kind_; }
 
-    PicturePtr makePicture() const;
+    PicturePtr makePicture(Decoding decoding = Decoding::AtOnce) const;
     ClipPtr makeClip() const;
     SoundPtr makeSound() const;
     /// The stored bytes, whatever the kind.

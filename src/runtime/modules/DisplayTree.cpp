@@ -113,7 +113,7 @@ private:
 
 class TreeBuilder {
 public:
-    explicit TreeBuilder(const AssetLookup& assets) : assets_(assets) {}
+    TreeBuilder(const AssetLookup& assets, Decoding decoding) : assets_(assets), decoding_(decoding) {}
 
     ClipPtr buildClip(const XmlElement& element) {
         const auto clip = std::make_shared<TimelineClip>(element);
@@ -160,7 +160,7 @@ private:
             const auto asset = assets_(name);
             if (!asset)
                 reject("it shows the missing picture " + name);
-            decoded = asset->makePicture();
+            decoded = asset->makePicture(decoding_);
             pixelCount_ += decoded->width() * decoded->height();
             if (pixelCount_ > MAX_PIXELS)
                 reject("its pictures are too large");
@@ -169,6 +169,7 @@ private:
     }
 
     const AssetLookup& assets_;
+    Decoding decoding_;
     std::map<std::string, PicturePtr> pictures_;
     int objectCount_ = 0;
     double pixelCount_ = 0;
@@ -176,9 +177,9 @@ private:
 
 } // namespace
 
-ClipPtr buildDisplayTree(const XmlElement& root, const AssetLookup& assets) {
+ClipPtr buildDisplayTree(const XmlElement& root, const AssetLookup& assets, Decoding decoding) {
     SizeCheck().add(root);
-    return TreeBuilder(assets).buildClip(root);
+    return TreeBuilder(assets, decoding).buildClip(root);
 }
 
 } // namespace runtime

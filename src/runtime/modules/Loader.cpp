@@ -67,12 +67,12 @@ void Loader::complete(Bytes bytes, const LoaderContext& context, const std::stri
 
 void Loader::makeContent(Bytes bytes, const LoaderContext& context, const std::string& url) {
     if (!bytes.starts_with(ZIP_SIGNATURE)) {
-        content_ = std::make_shared<Bitmap>(Picture::decode(bytes));
+        content_ = std::make_shared<Bitmap>(Picture::decode(bytes, context.decoding));
         return;
     }
     module_ = Module::open(std::move(bytes), absoluteUrl(url));
     if (module_->programName().empty())
-        content_ = module_->makeDisplayTree();
+        content_ = module_->makeDisplayTree(context.decoding);
     else
         startProgram(context);
 }

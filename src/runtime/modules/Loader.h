@@ -16,6 +16,8 @@ struct LoaderContext {
     /// On, the program and the code that loads it see each other's exported classes. Either way the program has its
     /// own single objects, which end when it is unloaded.
     bool shareDomain = false;
+    /// For the loaded picture, or those of the display tree.
+    Decoding decoding = Decoding::AtOnce;
 };
 
 class ProgressEvent : public Event {

@@ -123,8 +123,9 @@ std::optional<AssetClass> Module::findAsset(std::string_view name) const {
     return assets_[static_cast<std::size_t>(found - assetNames_.begin())];
 }
 
-ClipPtr Module::makeDisplayTree() const {
-    const ClipPtr root = buildDisplayTree(display_, [this](std::string_view name) { return findAsset(name); });
+ClipPtr Module::makeDisplayTree(Decoding decoding) const {
+    const auto assets = [this](std::string_view name) { return findAsset(name); };
+    const ClipPtr root = buildDisplayTree(display_, assets, decoding);
     root->setName(rootName_);
     return root;
 }

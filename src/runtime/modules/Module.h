@@ -42,7 +42,7 @@ public:
     std::optional<AssetClass> findAsset(std::string_view name) const;
 
     /// A new instance of the display tree, named after the root; an empty clip when the module has none.
-    ClipPtr makeDisplayTree() const;
+    ClipPtr makeDisplayTree(Decoding decoding = Decoding::AtOnce) const;
 
 private:
     std::string url_;

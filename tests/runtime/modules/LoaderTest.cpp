@@ -99,6 +99,21 @@ TEST_F(LoaderTest, BadModulesAreLoadFailures) {
     EXPECT_EQ(run([] { throw Error("no start"); }), "error:no start");
 }
 
+TEST_F(LoaderTest, APictureDecodedOnFirstUseShowsAsUsualOrIsBlankAndLogged) {
+    const LoaderContext lazily{.decoding = Decoding::OnFirstUse};
+    Bytes png = support::pngBytes(8, 6, 0xFFFF0000);
+    EXPECT_EQ(load(png, lazily), "complete");
+    EXPECT_EQ(pixel(4, 4), 0xFF0000U);
+    EXPECT_THAT(load(png.substr(0, png.size() - 20), lazily), testing::StartsWith("error:"));
+
+    png.replace(png.find("IDAT") + 4, 4, "junk");
+    EXPECT_EQ(load(png, lazily), "complete");
+    EXPECT_EQ(loader->bounds(), (Rect{0, 0, 8, 6}));
+    EXPECT_TRUE(deviceLog.empty());
+    EXPECT_EQ(pixel(4, 4), 0U);
+    EXPECT_THAT(deviceLog, ElementsAre("Picture: The picture is damaged"));
+}
+
 TEST_F(LoaderTest, NoDamagedByteCrashesALoad) {
     const Bytes whole =
         ModuleBuilder().picture("a.png", 4, 4, 0).display("<display><picture asset='a.png'/></display>").bytes();

@@ -20,6 +20,11 @@ int reducedLength(int length, double scale) {
 
 } // namespace
 
+Picture::Pixels::Pixels(QImage source) : image(std::move(source)) {
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    image.setDevicePixelRatio(1);
+}
+
 void Picture::Pixels::paint(QPainter& painter, bool smooth) const {
     const QTransform& transform = painter.transform();
     // Hard edges keep pictures that meet from showing a seam.
@@ -40,8 +45,6 @@ void Picture::Pixels::paint(QPainter& painter, bool smooth) const {
 }
 
 PicturePtr toPicture(QImage image) {
-    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    image.setDevicePixelRatio(1);
     return std::make_shared<Picture>(std::make_unique<Picture::Pixels>(std::move(image)));
 }
 

@@ -10,7 +10,8 @@ class QPainter;
 namespace runtime {
 
 struct Picture::Pixels {
-    explicit Pixels(QImage image) : image(std::move(image)) {}
+    /// Converts the image to the format of a picture.
+    explicit Pixels(QImage source);
 
     /// Draws the image at the painter's origin, one unit a pixel.
     void paint(QPainter& painter, bool smooth) const;
@@ -24,7 +25,6 @@ struct Picture::Pixels {
     MediaMemory memory;
 };
 
-/// Converts the image to the format of a picture.
 PicturePtr toPicture(QImage image);
 
 } // namespace runtime

@@ -33,6 +33,7 @@ RewardAdManager::RewardAdManager()
                                                          std::bind_front(&RewardAdManager::userCancel, this)) {
     ads::log("Creating RewardAdManager");
     rewardedAdPriorityList_.emplace_back("testRewardVideoAd");
+    screens_.loadMovies();
     requestOrder();
 }
 
@@ -61,8 +62,6 @@ void RewardAdManager::parseOrder(const std::string& text) {
 }
 
 void RewardAdManager::includeAdProvider(AdNetworkBase& adapter) {
-    if (adProviders_.empty())
-        screens_.loadMovies();
     adProviders_.push_back(&adapter);
 }
 

@@ -11,7 +11,7 @@ namespace wrapper {
 /// the opt-in and the video to its outcome. Filters and currency are the ad connector's, and do nothing here.
 class RewardAdManager : public IRewardAdManager {
 public:
-    /// Asks the game-data server for the order, once.
+    /// Starts to load the movies, and asks the game-data server for the order, once.
     RewardAdManager();
 
     bool isRewardedVideoAvailable(const std::string& videoType, const std::string& videoTitle,
@@ -26,7 +26,6 @@ public:
     void listenForCurrencyEvent(runtime::Function) override {}
     void customOptIn(bool optIn) override;
     void customOptInFiltered(bool, const FilterName&) override {}
-    /// The first also starts loading the movies: without a network they could never show, and they take 7 MiB.
     void includeAdProvider(AdNetworkBase& adapter) override;
     void videoSuccess() override;
     void videoFail() override;

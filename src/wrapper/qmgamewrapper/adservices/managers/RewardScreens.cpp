@@ -54,7 +54,8 @@ void RewardScreens::load(Movie& movie, const std::string& name) {
         ads::log("Loading:" + path);
     handles_ += movie.loader->addEventListener(Event::COMPLETE, [this, &movie] { onLoaded(movie); });
     handles_ += movie.loader->addEventListener(ErrorEvent::FAILED, [] { ads::log("Error loading overlay"); });
-    movie.loader->load(path);
+    // Most runs show none of the three, whose pictures come to 7 MiB.
+    movie.loader->load(path, {.decoding = Decoding::OnFirstUse});
 }
 
 void RewardScreens::onLoaded(Movie& movie) {
