@@ -2,7 +2,7 @@
 #include "gamemodule/engine/GameState.h"
 #include "gamemodule/engine/core/ActionManager.h"
 #include "gamemodule/qmgameapi/QMGameAPI.h"
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/time/Scheduler.h"
 #include "runtime/display/input/KeyEvent.h"
 #include "support/AppTest.h"
 #include "support/Fixtures.h"

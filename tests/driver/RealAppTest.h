@@ -2,7 +2,7 @@
 
 #include "driver/Desktop.h"
 #include "driver/Shipped.h"
-#include "runtime/core/Value.h"
+#include "runtime/core/values/Value.h"
 #include "support/AppTest.h"
 
 #include <gmock/gmock.h>

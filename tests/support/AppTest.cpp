@@ -1,6 +1,6 @@
 #include "support/AppTest.h"
 
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/time/Scheduler.h"
 #include "runtime/display/input/InputRouter.h"
 #include "runtime/system/Platform.h"
 #include "runtime/text/TextField.h"

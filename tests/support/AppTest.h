@@ -2,7 +2,7 @@
 
 #include "runtime/core/Error.h"
 #include "runtime/core/Geometry.h"
-#include "runtime/core/Value.h"
+#include "runtime/core/values/Value.h"
 #include "runtime/display/Stage.h"
 #include "runtime/system/Application.h"
 #include "support/Doubles.h"

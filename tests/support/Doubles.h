@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/core/Clock.h"
 #include "runtime/core/Random.h"
+#include "runtime/core/time/Clock.h"
 #include "runtime/sound/SoundDevice.h"
 
 #include <deque>

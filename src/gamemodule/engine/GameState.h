@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamemodule/engine/GameVariables.h"
-#include "runtime/core/Value.h"
+#include "runtime/core/values/Value.h"
 
 #include <string_view>
 

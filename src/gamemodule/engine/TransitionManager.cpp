@@ -2,7 +2,7 @@
 
 #include "gamemodule/engine/transitions/core/ITransition.h"
 #include "runtime/core/Error.h"
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/time/Scheduler.h"
 #include "runtime/display/Stage.h"
 #include "runtime/system/Application.h"
 

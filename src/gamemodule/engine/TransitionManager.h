@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamemodule/engine/transitions/core/Transitions.h"
-#include "runtime/core/Function.h"
+#include "runtime/core/values/Function.h"
 #include "runtime/display/Sprite.h"
 
 #include <memory>

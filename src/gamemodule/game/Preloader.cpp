@@ -11,7 +11,7 @@
 #include "gamemodule/engine/menu/MenuScreenManager.h"
 #include "gamemodule/engine/playerUnique/DataXML.h"
 #include "gamemodule/game/Main.h"
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/time/Scheduler.h"
 #include "runtime/display/Stage.h"
 #include "runtime/modules/Module.h"
 #include "runtime/net/Url.h"

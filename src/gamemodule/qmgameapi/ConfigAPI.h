@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/core/Object.h"
+#include "runtime/core/values/Object.h"
 
 namespace gamemodule {
 

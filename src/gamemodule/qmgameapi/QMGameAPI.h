@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/core/EventDispatcher.h"
-#include "runtime/core/Function.h"
+#include "runtime/core/events/EventDispatcher.h"
+#include "runtime/core/values/Function.h"
 
 #include <memory>
 #include <optional>

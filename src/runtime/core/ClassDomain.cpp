@@ -2,7 +2,7 @@
 
 #include "runtime/core/Error.h"
 #include "runtime/core/Handle.h"
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/time/Scheduler.h"
 #include "runtime/system/Application.h"
 #include "runtime/system/Log.h"
 

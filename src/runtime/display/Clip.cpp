@@ -1,6 +1,6 @@
 #include "runtime/display/Clip.h"
 
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/time/Scheduler.h"
 #include "runtime/system/Application.h"
 
 #include <algorithm>

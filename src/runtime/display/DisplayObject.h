@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/core/EventDispatcher.h"
 #include "runtime/core/Geometry.h"
+#include "runtime/core/events/EventDispatcher.h"
 #include "runtime/display/Filter.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "runtime/display/Stage.h"
 
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/time/Scheduler.h"
 #include "runtime/display/Numbers.h"
 #include "runtime/display/input/InputRouter.h"
 #include "runtime/system/Application.h"

@@ -1,6 +1,6 @@
 #include "runtime/extensions/ExtensionContext.h"
 
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/time/Scheduler.h"
 #include "runtime/extensions/NativeExtension.h"
 #include "runtime/system/Application.h"
 

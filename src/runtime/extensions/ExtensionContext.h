@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/core/EventDispatcher.h"
-#include "runtime/core/Value.h"
+#include "runtime/core/events/EventDispatcher.h"
+#include "runtime/core/values/Value.h"
 #include "runtime/extensions/StatusEvent.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/core/Event.h"
-#include "runtime/core/Value.h"
+#include "runtime/core/events/Event.h"
+#include "runtime/core/values/Value.h"
 
 namespace runtime {
 

@@ -1,6 +1,6 @@
 #include "runtime/imaging/WaterRipple.h"
 
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/time/Scheduler.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/imaging/qt/Pixels.h"
 

@@ -1,6 +1,6 @@
 #include "runtime/modules/Loader.h"
 
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/time/Scheduler.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/net/Fetch.h"
 #include "runtime/net/Url.h"

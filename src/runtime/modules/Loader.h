@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/core/ErrorEvent.h"
+#include "runtime/core/events/ErrorEvent.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/modules/Module.h"
 

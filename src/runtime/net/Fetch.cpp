@@ -1,6 +1,6 @@
 #include "runtime/net/Fetch.h"
 
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/time/Scheduler.h"
 #include "runtime/net/Url.h"
 #include "runtime/net/qt/HttpTransfer.h"
 #include "runtime/storage/Directory.h"

@@ -1,7 +1,7 @@
 #include "runtime/sound/SoundChannel.h"
 
-#include "runtime/core/Clock.h"
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/time/Clock.h"
+#include "runtime/core/time/Scheduler.h"
 #include "runtime/sound/SoundDevice.h"
 #include "runtime/system/Application.h"
 

@@ -1,7 +1,7 @@
 #include "runtime/system/Application.h"
 
 #include "runtime/core/Error.h"
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/time/Scheduler.h"
 #include "runtime/display/Stage.h"
 
 #include <cassert>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/core/EventDispatcher.h"
 #include "runtime/core/InstanceRegistry.h"
+#include "runtime/core/events/EventDispatcher.h"
 #include "runtime/modules/Program.h"
 #include "runtime/net/NetworkInterface.h"
 #include "runtime/system/Descriptor.h"

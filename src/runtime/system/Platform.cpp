@@ -1,9 +1,9 @@
 #include "runtime/system/Platform.h"
 
-#include "runtime/core/Clock.h"
 #include "runtime/core/Error.h"
 #include "runtime/core/Random.h"
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/time/Clock.h"
+#include "runtime/core/time/Scheduler.h"
 #include "runtime/sound/SoundDevice.h"
 #include "runtime/system/posix/StopSignals.h"
 

@@ -1,6 +1,6 @@
 #include "runtime/web/WebView.h"
 
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/time/Scheduler.h"
 #include "runtime/display/Stage.h"
 #include "runtime/net/Url.h"
 #include "runtime/system/Log.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "runtime/core/ErrorEvent.h"
-#include "runtime/core/EventDispatcher.h"
 #include "runtime/core/Geometry.h"
+#include "runtime/core/events/ErrorEvent.h"
+#include "runtime/core/events/EventDispatcher.h"
 
 #include <memory>
 #include <string>

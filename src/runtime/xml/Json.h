@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/core/Value.h"
+#include "runtime/core/values/Value.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "wrapper/apis/QMGameDataAPI.h"
 
 #include "runtime/core/ClassDomain.h"
-#include "runtime/core/Clock.h"
 #include "runtime/core/Error.h"
+#include "runtime/core/time/Clock.h"
 #include "runtime/system/Log.h"
 #include "wrapper/apis/APICall.h"
 

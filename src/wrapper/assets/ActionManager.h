@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/core/Function.h"
 #include "runtime/core/Handle.h"
+#include "runtime/core/values/Function.h"
 
 #include <cstddef>
 #include <optional>

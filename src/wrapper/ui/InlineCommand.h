@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/core/Function.h"
+#include "runtime/core/values/Function.h"
 #include "wrapper/ui/ICommand.h"
 
 namespace wrapper {

@@ -1,6 +1,6 @@
-#include "runtime/core/Clock.h"
-#include "runtime/core/Scheduler.h"
-#include "runtime/core/Timer.h"
+#include "runtime/core/time/Clock.h"
+#include "runtime/core/time/Scheduler.h"
+#include "runtime/core/time/Timer.h"
 #include "support/AppTest.h"
 
 namespace runtime {

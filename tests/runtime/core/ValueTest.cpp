@@ -1,6 +1,6 @@
-#include "runtime/core/Object.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/Text.h"
+#include "runtime/core/values/Object.h"
 #include "support/AppTest.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "runtime/modules/Loader.h"
 
-#include "runtime/core/Object.h"
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/time/Scheduler.h"
+#include "runtime/core/values/Object.h"
 #include "runtime/sound/SoundChannel.h"
 #include "runtime/text/TextField.h"
 #include "support/AppTest.h"

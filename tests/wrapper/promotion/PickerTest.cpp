@@ -1,4 +1,4 @@
-#include "runtime/core/Object.h"
+#include "runtime/core/values/Object.h"
 #include "runtime/display/input/KeyEvent.h"
 #include "runtime/storage/LocalStore.h"
 #include "runtime/text/TextField.h"

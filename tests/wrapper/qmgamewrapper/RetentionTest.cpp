@@ -1,4 +1,4 @@
-#include "runtime/core/Object.h"
+#include "runtime/core/values/Object.h"
 #include "runtime/imaging/Picture.h"
 #include "runtime/net/Url.h"
 #include "runtime/storage/Directory.h"

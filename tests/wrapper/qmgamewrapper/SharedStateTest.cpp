@@ -1,4 +1,4 @@
-#include "runtime/core/Object.h"
+#include "runtime/core/values/Object.h"
 #include "runtime/display/Shape.h"
 #include "runtime/text/TextField.h"
 #include "wrapper/WrapperTest.h"

@@ -5,7 +5,7 @@
 #include "gamemodule/engine/assets/DataModule.h"
 #include "gamemodule/engine/assets/EmbeddedPackage.h"
 #include "gamemodule/engine/externalAPIs/ExternalAPIManager.h"
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/time/Scheduler.h"
 #include "runtime/net/Fetch.h"
 #include "runtime/system/Log.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamemodule/engine/externalAPIs/ExternalAPIBase.h"
-#include "runtime/core/Timer.h"
+#include "runtime/core/time/Timer.h"
 
 namespace gamemodule {
 

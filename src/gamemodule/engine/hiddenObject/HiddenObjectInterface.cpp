@@ -12,7 +12,7 @@
 #include "gamemodule/engine/hiddenObject/rules/LevelClock.h"
 #include "gamemodule/engine/playerUnique/GameData.h"
 #include "runtime/core/Random.h"
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/time/Scheduler.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/input/KeyEvent.h"
 #include "runtime/display/input/PointerEvent.h"

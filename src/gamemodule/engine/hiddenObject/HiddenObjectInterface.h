@@ -3,7 +3,7 @@
 #include "gamemodule/engine/GameElement.h"
 #include "gamemodule/engine/hiddenObject/SceneBuilder.h"
 #include "gamemodule/engine/hiddenObject/rules/Scoring.h"
-#include "runtime/core/Timer.h"
+#include "runtime/core/time/Timer.h"
 
 #include <memory>
 #include <string>

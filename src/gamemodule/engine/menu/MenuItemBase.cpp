@@ -9,7 +9,7 @@
 #include "gamemodule/engine/menu/ItemRules.h"
 #include "gamemodule/engine/menu/MenuScreen.h"
 #include "gamemodule/game/Preloader.h"
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/time/Scheduler.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
 #include "runtime/text/TextField.h"

@@ -1,7 +1,7 @@
 #include "gamemodule/engine/menu/TimerItem.h"
 
 #include "gamemodule/engine/core/ActionManager.h"
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/time/Scheduler.h"
 
 #include <algorithm>
 #include <cmath>

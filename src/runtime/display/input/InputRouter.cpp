@@ -1,6 +1,6 @@
 #include "runtime/display/input/InputRouter.h"
 
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/time/Scheduler.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/input/GestureEvent.h"
 #include "runtime/display/input/HitTest.h"

@@ -1,7 +1,7 @@
 #include "runtime/net/qt/HttpTransfer.h"
 
-#include "runtime/core/Clock.h"
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/time/Clock.h"
+#include "runtime/core/time/Scheduler.h"
 #include "runtime/storage/Directory.h"
 #include "runtime/system/Application.h"
 

@@ -1,6 +1,6 @@
 #include "runtime/text/qt/TextBox.h"
 
-#include "runtime/core/Clock.h"
+#include "runtime/core/time/Clock.h"
 #include "runtime/imaging/qt/Conversions.h"
 #include "runtime/text/TextField.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/core/Event.h"
+#include "runtime/core/events/Event.h"
 
 #include <string>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "wrapper/natives/net/DeviceSharedObject.h"
 
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/time/Scheduler.h"
 #include "runtime/net/Fetch.h"
 #include "runtime/storage/LocalStore.h"
 #include "runtime/system/Descriptor.h"

@@ -1,6 +1,6 @@
 #include "wrapper/qmgamewrapper/controllers/AppController.h"
 
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/time/Scheduler.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/input/KeyEvent.h"
 #include "runtime/display/input/PointerEvent.h"

@@ -1,6 +1,6 @@
 #include "wrapper/qmgamewrapper/daily/DailyLevelUpdater.h"
 
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/time/Scheduler.h"
 #include "runtime/display/Stage.h"
 #include "runtime/net/Fetch.h"
 #include "runtime/storage/Directory.h"

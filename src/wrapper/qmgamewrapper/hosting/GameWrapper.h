@@ -2,7 +2,7 @@
 
 #include "runtime/core/Geometry.h"
 #include "runtime/core/Handle.h"
-#include "runtime/core/Value.h"
+#include "runtime/core/values/Value.h"
 #include "wrapper/qmgamewrapper/hosting/ContainerProtocol.h"
 #include "wrapper/qmgamewrapper/hosting/InstalledPackages.h"
 #include "wrapper/qmgamewrapper/hosting/LogFunction.h"

@@ -1,5 +1,5 @@
-#include "runtime/core/Clock.h"
 #include "runtime/core/Text.h"
+#include "runtime/core/time/Clock.h"
 #include "wrapper/apis/QMGameDataAPI.h"
 #include "wrapper/qmgamewrapper/QMGameWrapper.h"
 #include "wrapper/qmgamewrapper/adservices/IRewardAdManager.h"

@@ -1,7 +1,7 @@
 #include "wrapper/qmgamewrapper/hosting/Splash.h"
 
-#include "runtime/core/Scheduler.h"
 #include "runtime/core/Text.h"
+#include "runtime/core/time/Scheduler.h"
 #include "runtime/display/Stage.h"
 #include "runtime/modules/Loader.h"
 #include "wrapper/qmgamewrapper/QMGameWrapper.h"

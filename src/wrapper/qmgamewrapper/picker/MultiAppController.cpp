@@ -1,6 +1,6 @@
 #include "wrapper/qmgamewrapper/picker/MultiAppController.h"
 
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/time/Scheduler.h"
 #include "runtime/modules/Loader.h"
 #include "runtime/system/Log.h"
 #include "wrapper/qmgamewrapper/FileStorage.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/core/Function.h"
+#include "runtime/core/values/Function.h"
 #include "runtime/display/Sprite.h"
 #include "wrapper/qmgamewrapper/picker/PlayerNameField.h"
 

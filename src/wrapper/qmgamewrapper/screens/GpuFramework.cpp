@@ -1,6 +1,6 @@
 #include "wrapper/qmgamewrapper/screens/GpuFramework.h"
 
-#include "runtime/core/Object.h"
+#include "runtime/core/values/Object.h"
 #include "wrapper/qmgamewrapper/QMGameWrapper.h"
 
 namespace wrapper {

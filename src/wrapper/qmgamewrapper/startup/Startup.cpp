@@ -1,8 +1,8 @@
 #include "wrapper/qmgamewrapper/startup/Startup.h"
 
-#include "runtime/core/Clock.h"
-#include "runtime/core/Scheduler.h"
 #include "runtime/core/Text.h"
+#include "runtime/core/time/Clock.h"
+#include "runtime/core/time/Scheduler.h"
 #include "runtime/display/Stage.h"
 #include "runtime/system/Application.h"
 #include "runtime/text/TextField.h"

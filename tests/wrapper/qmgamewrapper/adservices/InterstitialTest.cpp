@@ -1,5 +1,5 @@
-#include "runtime/core/Function.h"
 #include "runtime/core/Text.h"
+#include "runtime/core/values/Function.h"
 #include "runtime/display/input/KeyEvent.h"
 #include "support/LoopbackServer.h"
 #include "wrapper/natives/net/DeviceSharedObject.h"

@@ -1,4 +1,4 @@
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/time/Scheduler.h"
 #include "support/Fixtures.h"
 #include "wrapper/ShellTest.h"
 #include "wrapper/qmgamewrapper/context/AppContext.h"

@@ -3,7 +3,7 @@
 #include "gamemodule/engine/GameState.h"
 #include "gamemodule/engine/core/ActionManager.h"
 #include "gamemodule/engine/core/MouseEmulator.h"
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/time/Scheduler.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/input/PointerEvent.h"
 

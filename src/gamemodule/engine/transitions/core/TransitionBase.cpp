@@ -1,7 +1,7 @@
 #include "gamemodule/engine/transitions/core/TransitionBase.h"
 
 #include "gamemodule/engine/TransitionManager.h"
-#include "runtime/core/Clock.h"
+#include "runtime/core/time/Clock.h"
 #include "runtime/tween/Tween.h"
 
 namespace gamemodule {

@@ -3,7 +3,7 @@
 #include "runtime/core/Error.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/Text.h"
-#include "runtime/core/Value.h"
+#include "runtime/core/values/Value.h"
 
 #include <algorithm>
 #include <cmath>

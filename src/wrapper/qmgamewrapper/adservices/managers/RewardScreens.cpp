@@ -1,8 +1,8 @@
 #include "wrapper/qmgamewrapper/adservices/managers/RewardScreens.h"
 
-#include "runtime/core/ErrorEvent.h"
-#include "runtime/core/Scheduler.h"
 #include "runtime/core/Text.h"
+#include "runtime/core/events/ErrorEvent.h"
+#include "runtime/core/time/Scheduler.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/modules/Module.h"

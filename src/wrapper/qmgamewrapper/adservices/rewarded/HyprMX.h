@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/core/Timer.h"
+#include "runtime/core/time/Timer.h"
 #include "wrapper/natives/hyprmx/HyprMXExtension.h"
 #include "wrapper/qmgamewrapper/adservices/AdNetworkBase.h"
 #include "wrapper/qmgamewrapper/adservices/rewarded/NetworkUserId.h"

@@ -1,7 +1,7 @@
-#include "runtime/core/Value.h"
+#include "runtime/core/values/Value.h"
 
-#include "runtime/core/Function.h"
 #include "runtime/core/Text.h"
+#include "runtime/core/values/Function.h"
 
 #include <cmath>
 #include <limits>

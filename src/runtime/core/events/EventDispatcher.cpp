@@ -1,4 +1,4 @@
-#include "runtime/core/EventDispatcher.h"
+#include "runtime/core/events/EventDispatcher.h"
 
 #include <algorithm>
 

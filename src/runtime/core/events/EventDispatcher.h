@@ -1,8 +1,8 @@
 #pragma once
 
 #include "runtime/core/Callback.h"
-#include "runtime/core/Event.h"
 #include "runtime/core/Handle.h"
+#include "runtime/core/events/Event.h"
 
 #include <memory>
 #include <string_view>

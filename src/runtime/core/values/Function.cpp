@@ -1,4 +1,4 @@
-#include "runtime/core/Function.h"
+#include "runtime/core/values/Function.h"
 
 #include "runtime/core/ClassDomain.h"
 

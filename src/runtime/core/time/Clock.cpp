@@ -1,4 +1,4 @@
-#include "runtime/core/Clock.h"
+#include "runtime/core/time/Clock.h"
 
 #include "runtime/system/Application.h"
 

@@ -1,4 +1,4 @@
-#include "runtime/core/Object.h"
+#include "runtime/core/values/Object.h"
 
 #include "runtime/core/Error.h"
 

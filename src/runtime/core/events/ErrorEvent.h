@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/core/Error.h"
-#include "runtime/core/Event.h"
+#include "runtime/core/events/Event.h"
 
 namespace runtime {
 

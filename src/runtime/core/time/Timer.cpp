@@ -1,8 +1,8 @@
-#include "runtime/core/Timer.h"
+#include "runtime/core/time/Timer.h"
 
-#include "runtime/core/Clock.h"
 #include "runtime/core/Error.h"
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/time/Clock.h"
+#include "runtime/core/time/Scheduler.h"
 #include "runtime/system/Application.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/core/Function.h"
-#include "runtime/core/Value.h"
+#include "runtime/core/values/Function.h"
+#include "runtime/core/values/Value.h"
 
 #include <map>
 #include <memory>

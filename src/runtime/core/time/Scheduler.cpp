@@ -1,6 +1,6 @@
-#include "runtime/core/Scheduler.h"
+#include "runtime/core/time/Scheduler.h"
 
-#include "runtime/core/Clock.h"
+#include "runtime/core/time/Clock.h"
 #include "runtime/system/Application.h"
 
 #include <algorithm>
