@@ -156,6 +156,11 @@ void GameState::set(std::string_view name, const Value& value) {
         single<State>().dynamic.insert_or_assign(std::string(name), value);
 }
 
+bool GameState::isTrue(std::string_view name) {
+    const Value value = get(name);
+    return value == Value("true") || value == Value(true);
+}
+
 void GameState::applyGameVars(const XmlElement& parent) {
     for (const auto& entry : parent.children("gameVar")) {
         const std::string name = entry.attribute("varName");

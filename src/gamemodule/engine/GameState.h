@@ -23,6 +23,8 @@ public:
     static runtime::Value get(std::string_view name);
     /// A typed field converts the value; any other name keeps it as it is.
     static void set(std::string_view name, const runtime::Value& value);
+    /// Whether the variable holds the text "true" or the flag true, which is what "toggleVar" stores.
+    static bool isTrue(std::string_view name);
     /// Sets the variable of each `gameVar` child, in document order.
     static void applyGameVars(const runtime::XmlElement& parent);
 

@@ -143,7 +143,7 @@ void Preloader::listenToDisplay() {
 
 void Preloader::sizeGame() {
     const auto& vars = GameState::vars();
-    if (!stage() || !vars.allowResize || GameState::get("skipResize") == Value("true"))
+    if (!stage() || !vars.allowResize || GameState::isTrue("skipResize"))
         return;
     readNativeSize();
     if (!(vars.nativeGameWidth > 0))
@@ -195,7 +195,7 @@ void Preloader::applyHandOverMode() {
     if (mode == "apiBased")
         GameState::vars().gameReady = "false";
     if (mode == "true" || (mode == "domainBased" && listsPageHost(skip.attribute("skipOnDomains"))) ||
-        (mode == "variableBased" && GameState::get(skip.attribute("varName")).toText() == "true"))
+        (mode == "variableBased" && GameState::isTrue(skip.attribute("varName"))))
         startup();
 }
 
@@ -205,7 +205,7 @@ void Preloader::startup() {
     GameState::vars().gameReady = "true";
     gotoAndStop(MAIN_FRAME);
     main_ = std::make_shared<Main>();
-    if (GameState::get("singleFile") == Value("true"))
+    if (GameState::isTrue("singleFile"))
         showMain();
     else
         loadPackages();

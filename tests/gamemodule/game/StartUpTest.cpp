@@ -62,11 +62,16 @@ TEST_F(StartUp, TheHandOverModeDecidesWhetherTheGameStartsByItself) {
                                                   {R"(autoSkip="domainBased" skipOnDomains="a.net, b.org")", false},
                                                   {R"(autoSkip="variableBased" varName="musicOn")", true},
                                                   {R"(autoSkip="variableBased" varName="gamePaused")", false},
+                                                  {R"(autoSkip="variableBased" varName="toggled")", true},
                                                   {"", false}};
+    const std::string toggle = R"(<domainActions><domainAction domain="b.org" action="toggleVar,toggled"/>
+                                  </domainActions>)";
     for (const auto& [mode, starts] : modes) {
         restart();
         fired.clear();
-        launch({.document = menus, .config = "<skipPreloader " + mode + "/>", .url = "http://www.b.org/game.qmm"});
+        launch({.document = menus + toggle,
+                .config = "<skipPreloader " + mode + "/>",
+                .url = "http://www.b.org/game.qmm"});
         watch("rootShown");
         advance(100);
         EXPECT_EQ(preloader().handedOver(), starts) << mode;
@@ -95,15 +100,23 @@ TEST_F(StartUp, ThePageHostPicksTheDomainActions) {
 }
 
 TEST_F(StartUp, ASingleFileGameCanContinueFromInsideItsPreloader) {
-    const std::string game = gameVar("singleFile", "true") + R"(<menu id="root">)" + label("Title") + "</menu>";
-    for (const std::string trigger :
-         {R"(<menu id="preloader"><timer time="10" action="continue" action2="setVar,a,b"/></menu>)",
-          R"(<menu id="preloader" onLoadAction="continue"><enterAction action="setVar,a,b"/></menu>)",
-          R"(<domainActions><domainAction domain="b.org" action="continue"/></domainActions>)"}) {
+    const std::string root = R"(<menu id="root">)" + label("Title") + "</menu>";
+    const std::string text = gameVar("singleFile", "true");
+    const std::pair<std::string, std::string> cases[] = {
+        {text, R"(<menu id="preloader"><timer time="10" action="continue" action2="setVar,a,b"/></menu>)"},
+        {text, R"(<menu id="preloader" onLoadAction="continue"><enterAction action="setVar,a,b"/></menu>)"},
+        {text, R"(<domainActions><domainAction domain="b.org" action="continue"/></domainActions>)"},
+        {"",
+         R"(<domainActions><domainAction domain="b.org" action="toggleVar,singleFile;continue"/></domainActions>)"}};
+    for (const auto& [singleFile, trigger] : cases) {
         restart();
-        launch({.document = game + trigger, .url = "http://b.org/"});
+        // Packages would be looked for where there are none.
+        launch({.document = root + singleFile + trigger,
+                .config = R"(<gameName name="elsewhere"/>)",
+                .url = "http://b.org/"});
         advance(100);
         EXPECT_THAT(visibleTexts(), ElementsAre("Title")) << trigger;
+        EXPECT_THAT(deviceLog, IsEmpty()) << trigger;
     }
 }
 
@@ -172,6 +185,9 @@ TEST_F(StartUp, TheModuleIsScaledOnlyWhereThatIsAllowedAgain) {
 
     run("setVar,skipResize,true");
     stage().setViewSize({800, 600});
+    EXPECT_EQ(preloader().scaleX(), 0.5);
+    run("setVar,skipResize,false;toggleVar,skipResize");
+    stage().setViewSize({1200, 840});
     EXPECT_EQ(preloader().scaleX(), 0.5);
 }
 

@@ -219,6 +219,14 @@ TEST_F(Round, HintsAreCountedOrComeFromTheMeter) {
     EXPECT_THAT(fired, SizeIs(1)) << "off the display a hint does nothing";
 }
 
+TEST_F(Round, SwitchesThatToggleVarTurnedOnCountAsOn) {
+    play();
+    run("setVar,disableSceneBuildAnimation,false;toggleVar,disableSceneBuildAnimation;toggleVar,testMode;"
+        "toggleVar,useHideMode;setVar,hideMode,hard;showSceneNum,1,play");
+    EXPECT_THAT(asked(), SizeIs(1));
+    EXPECT_EQ(item(11).alpha(), 0.6) << "shown at once, and in the hide mode";
+}
+
 TEST_F(Round, TheClockWaitsForTheBuildAnimationItsActionOrAResume) {
     const auto secondsPassingIn = [&](double milliseconds) {
         const double before = vars().timeLeft;

@@ -157,7 +157,7 @@ void HiddenObjectInterface::beginPlay(const XmlElement& scene) {
 double HiddenObjectInterface::mainRoundCount() const {
     if (settings_.mode == RoundMode::FindAll)
         return level_.built.pools.size();
-    if (settings_.mode == RoundMode::Train || GameState::get("testMode") == Value("true"))
+    if (settings_.mode == RoundMode::Train || GameState::isTrue("testMode"))
         return 1;
     return vars().itemsToFindPerLevel;
 }

@@ -15,7 +15,7 @@ constexpr std::pair<const char*, double> HIDE_MODES[] = {{"easy", 1}, {"normal",
 constexpr double SECONDS_BETWEEN_FADES = 0.1;
 
 double selectableAlpha() {
-    if (GameState::get("useHideMode") == Value("true")) {
+    if (GameState::isTrue("useHideMode")) {
         for (const auto& [name, alpha] : HIDE_MODES) {
             if (GameState::get("hideMode") == Value(name))
                 return alpha;
@@ -33,7 +33,7 @@ void nameFirstNormalItem(const std::vector<XmlElement>& entries) {
 
 BuiltScene buildScene(const XmlElement& scene, RoundMode mode, SceneView& view) {
     const auto entries = sceneEntries(scene, GameState::vars().scrambleMode == "true");
-    const bool animated = GameState::get("disableSceneBuildAnimation") != Value("true");
+    const bool animated = !GameState::isTrue("disableSceneBuildAnimation");
     const double alpha = selectableAlpha();
 
     BuiltScene built;

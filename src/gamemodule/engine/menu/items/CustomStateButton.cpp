@@ -8,7 +8,7 @@ namespace gamemodule {
 using namespace runtime;
 
 std::string CustomStateButton::getBaseText() const {
-    const bool on = GameState::get(myData.attribute("varName")).toText() == "true";
+    const bool on = GameState::isTrue(myData.attribute("varName"));
     return myData.attribute(on ? "trueStateText" : "falseStateText");
 }
 
