@@ -85,6 +85,23 @@ TEST_F(OverlayMenu, RolloverValuesReplaceAFiltersOwnOneByOne) {
     EXPECT_THAT(button->filters(), ElementsAre(shadow(0x0000FF)));
 }
 
+TEST_F(OverlayMenu, PointerOutGivesATextButtonItsColourBack) {
+    show(R"(<menu id="1"><item type="button" medium="text" width="200" height="50" text="Go" color="0x0000FF"/>
+        </menu>)");
+    const auto field = std::dynamic_pointer_cast<TextField>(findText("Go"));
+    ASSERT_TRUE(field);
+    TextFormat recoloured = field->defaultFormat();
+    recoloured.color = 0x00FF00;
+    field->setFormat(recoloured);
+    field->setDefaultFormat(recoloured);
+
+    hover({10, 30});
+    EXPECT_EQ(field->formatAt(0).color, 0x00FF00u) << "pointer over changes only the filters";
+    hover({300, 300});
+    EXPECT_EQ(field->formatAt(0).color, 0x0000FFu);
+    EXPECT_EQ(field->defaultFormat().color, 0x0000FFu);
+}
+
 class Overlays : public WrapperTest {
 protected:
     /// The overlay's one item is named "panel", and closes it.

@@ -27,6 +27,12 @@ void CustomButton::applyFilters() {
 
 void CustomButton::setOver(bool over) {
     over_ = over;
+    if (!over && textField) {
+        TextFormat format = textField->defaultFormat();
+        format.color = values.color;
+        textField->setFormat(format);
+        textField->setDefaultFormat(format);
+    }
     applyFilters();
 }
 
