@@ -297,6 +297,7 @@ TEST_F(MenuItemTest, TheExportDrawsBothLooksOfEachButton) {
         exported.emplace_back(path, picture->pixel(toInt(ink.x), toInt(ink.y)));
     }
     EXPECT_THAT(exported, ElementsAre(std::pair("out.png", 0xFF0000FF), std::pair("over.png", 0xFFFF0000)));
+    EXPECT_EQ(field().defaultFormat().color, BLUE) << "text set later is not in the pointer-over colour";
 }
 
 TEST_F(MenuItemTest, TheEmulatedCursorStepsWithinTheGame) {

@@ -278,12 +278,16 @@ double MenuItemBase::fontSize() const {
     return std::isnan(size) ? TextFormat().size : std::clamp(size, 1.0, LARGEST_FONT_SIZE);
 }
 
-void MenuItemBase::setTextColor(const std::string& color) {
+void MenuItemBase::setTextColor(const std::string& color, bool formatOnly) {
     if (!textField_)
         return;
-    textFormat_.color = readColor(color);
-    textField_->setFormat(textFormat_);
-    textField_->setDefaultFormat(textFormat_);
+    TextFormat format = textFormat_;
+    format.color = readColor(color);
+    textField_->setFormat(format);
+    if (formatOnly)
+        return;
+    textFormat_ = format;
+    textField_->setDefaultFormat(format);
 }
 
 } // namespace gamemodule

@@ -66,8 +66,9 @@ protected:
     void fitText();
     /// Puts the laid-out text halfway down the item's `height`.
     void centreText();
-    /// `color` may hold placeholders.
-    void setTextColor(const std::string& color);
+    /// `color` may hold placeholders. With `formatOnly` it colours the present text, and text set later does not take
+    /// it.
+    void setTextColor(const std::string& color, bool formatOnly = false);
     void rebuildFilters(bool rollover);
     /// The picture that `id`, `src` or `source` names; null when there is none.
     runtime::PicturePtr findPicture() const;

@@ -114,7 +114,7 @@ std::vector<ImageExport> CustomButton::exportPNG() {
     if (myData.has("src"))
         pictures.push_back(exportAs(myData.attribute("src")));
     if (myData.has("srcOver")) {
-        setTextColor(myRolloverColor_);
+        setTextColor(myRolloverColor_, true);
         pictures.push_back(exportAs(myData.attribute("srcOver")));
     }
     return pictures;
