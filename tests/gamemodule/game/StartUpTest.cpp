@@ -153,7 +153,8 @@ TEST_F(StartUp, ExternalSceneDataReplacesTheEmbeddedUnlessItFails) {
     const std::pair<std::string, std::string> cases[] = {
         {"", "embedded"},
         {"<scenes", "embedded"},
-        {R"(<s><levelOrder><level id="0" name="fetched"/></levelOrder></s>)", "fetched"}};
+        {R"(<s><levelOrder><level id="0" name="fetched"/></levelOrder></s>)", "fetched"},
+        {R"(<s><levelOrder><level id="-1"/><level name="fetched"/><level id="0"/></levelOrder></s>)", "fetched"}};
     for (const auto& [file, scene] : cases) {
         restart();
         if (!file.empty())

@@ -14,10 +14,10 @@ public:
     /// The `level` elements, in play order.
     static std::vector<runtime::XmlElement> levels() { return xml().child("levelOrder").children("level"); }
 
-    /// The first level whose `id` is that number, or the null element.
+    /// The first level whose `id` is that number, or the null element. A level without `id` is level 0.
     static runtime::XmlElement findLevel(double id) {
         for (const auto& level : levels()) {
-            if (level.has("id") && level.number("id") == id)
+            if (level.number("id") == id)
                 return level;
         }
         return {};
