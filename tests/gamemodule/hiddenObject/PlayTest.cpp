@@ -297,8 +297,11 @@ TEST_F(Round, ATapOnTheListOrTheSceneMovesOnAndTheLastWins) {
 
     run("setVar,currentMode,interface_story;nextLevel");
     waitForPrompt();
+    const Handle unready = ActionManager::registerAction(
+        "externalAPICall", [](const ActionArguments&) { throw Error("The container is not ready"); });
     miss();
     EXPECT_EQ(fired.back(), "externalAPICall,naturalWin");
+    EXPECT_THAT(takeUncaughtErrors(), SizeIs(1));
     EXPECT_EQ(Utility::replaceText("{currentMenuName} {gameInProgress} {pictureModeLocked} {wordModeLocked}"),
               "won false false true");
 }

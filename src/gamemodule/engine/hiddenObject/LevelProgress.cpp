@@ -4,6 +4,7 @@
 #include "gamemodule/engine/core/ActionManager.h"
 #include "gamemodule/engine/playerUnique/DataXML.h"
 #include "gamemodule/engine/playerUnique/GameData.h"
+#include "runtime/core/ClassDomain.h"
 #include "runtime/core/Text.h"
 
 #include <algorithm>
@@ -78,7 +79,9 @@ void LevelProgress::winGame() {
             GameState::set(lock, "false");
     }
     closeGame();
-    ActionManager::doAction("externalAPICall,naturalWin;showMenu,won");
+    // The bridge raises an error while the container is not ready; the player still gets the won menu.
+    ClassDomain::current().runGuarded([] { ActionManager::doAction("externalAPICall,naturalWin"); });
+    ActionManager::doAction("showMenu,won");
 }
 
 } // namespace gamemodule
