@@ -164,7 +164,10 @@ TEST_F(InterstitialMediation, MakesTheBestOfAnAnswerOfAnyShape) {
              "defaultNetworkWeights": 7})",
          "vungle"},
         {"{}", "heyzap"},
-        {"null", "admob"},
+        {"null", "heyzap"},
+        {"[]", "heyzap"},
+        {"5", "heyzap"},
+        {R"("x")", "heyzap"},
         {"<html>", "admob"},
     };
     for (const auto& [answer, network] : cases) {

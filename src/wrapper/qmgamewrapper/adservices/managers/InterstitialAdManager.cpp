@@ -91,9 +91,8 @@ void InterstitialAdManager::requestWeights() {
 void InterstitialAdManager::parseWeights(const std::string& text) {
     ads::log("Ad Network jsonReady." + text);
     try {
+        // An answer that is no object has no keys: no mode, and no weights.
         const Value answer = parseJson(text);
-        if (!answer.isMap())
-            throw Error("The answer is no object", ErrorId::WrongType);
         networkMode_ = answer["network"].toOptionalText();
         if (const Value& weights = answer["packageNetworkWeights"]; !weights.isNothing())
             privateWeights_ = readWeights(weights);
