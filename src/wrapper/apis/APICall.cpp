@@ -42,6 +42,10 @@ void takeReply(APICall& call, const APICall::Server& server, const Value& reply)
         fail(call, reply);
         return;
     }
+    if (call.replyKind && !reply.isNothing() && reply.kind() != *call.replyKind) {
+        fail(call, Value::Map{{"error", "Unexpected reply " + toJson(reply)}});
+        return;
+    }
     call.response = reply;
     if (call.onSuccess && !reply.isNothing())
         call.onSuccess(call.response);

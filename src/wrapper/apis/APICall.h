@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,8 @@ struct APICall {
     Handler onSuccess;
     /// Gets `errorDetails`.
     Handler onError;
+    /// When set, a reply of another kind is a failure.
+    std::optional<runtime::Value::Kind> replyKind;
 
     /// The server has answered, in whatever way.
     bool responded = false;

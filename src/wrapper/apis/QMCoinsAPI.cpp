@@ -25,14 +25,13 @@ State& state() {
     return single<State>();
 }
 
-using FieldNames = std::initializer_list<std::string_view>;
-
-bool hasFields(const Value& record, FieldNames names) {
-    return std::ranges::all_of(names, [&](auto name) { return record[name].isText() || record[name].isNumber(); });
+/// Whether each of the fields holds a text or a number, as the ids and amounts of a list entry must.
+bool hasFields(const Value& entry, std::initializer_list<std::string_view> names) {
+    return std::ranges::all_of(names, [&](auto name) { return entry[name].isText() || entry[name].isNumber(); });
 }
 
-bool isListWithFields(const Value& list, FieldNames names) {
-    return list.isList() && std::ranges::all_of(list.list(), [&](auto& record) { return hasFields(record, names); });
+std::string textOf(const Value& field) {
+    return field.toOptionalText().value_or("");
 }
 
 APICall::Handler traceError(std::string heading) {
@@ -54,13 +53,11 @@ void callLoggedIn(APICall request) {
 }
 
 void completeLogin(const Value& reply) {
-    if (!hasFields(reply, {"auth_hash", "username", "device_id"}))
-        return;
     QMCoinsAPI::Account& account = state().account;
     account.loggedIn = true;
-    account.auth = reply["auth_hash"].toText();
-    account.username = reply["username"].toText();
-    account.deviceId = reply["device_id"].toText();
+    account.auth = textOf(reply["auth_hash"]);
+    account.username = textOf(reply["username"]);
+    account.deviceId = textOf(reply["device_id"]);
     account.userObject = reply;
     state().listeners.onAuth();
     QMCoinsAPI::requestBalance();
@@ -68,9 +65,11 @@ void completeLogin(const Value& reply) {
 }
 
 void updateBalance(const Value& entries) {
-    if (!isListWithFields(entries, {"currency_id", "amount"}))
+    if (!entries.isList())
         return;
     for (const Value& entry : entries.list()) {
+        if (!hasFields(entry, {"currency_id", "amount"}))
+            continue;
         const std::string currency = entry["currency_id"].toText();
         state().account.balance[currency] = entry["amount"];
         trace(currency + " : " + entry["amount"].toText());
@@ -79,23 +78,25 @@ void updateBalance(const Value& entries) {
 }
 
 void updateApps(const Value& entries) {
-    if (!isListWithFields(entries, {"app_id"}))
+    if (!entries.isList())
         return;
     auto& apps = state().account.apps.emplace();
-    for (const Value& entry : entries.list())
-        apps.push_back(entry["app_id"].toText());
+    for (const Value& entry : entries.list()) {
+        if (hasFields(entry, {"app_id"}))
+            apps.push_back(entry["app_id"].toText());
+    }
     for (const std::string& appId : std::exchange(state().installsAwaitingList, {}))
         QMCoinsAPI::grantAppInstall(appId);
     state().listeners.onAppsChange();
 }
 
 void updateSchemas(const Value& schemas) {
-    if (!isListWithFields(schemas, {"currency", "prefix", "suffix"}))
-        return;
     Value::Map& currencies = state().account.currencies;
     currencies.clear();
-    for (const Value& schema : schemas.list())
-        currencies[schema["currency"].toText()] = schema;
+    for (const Value& schema : schemas.list()) {
+        if (hasFields(schema, {"currency"}))
+            currencies[schema["currency"].toText()] = schema;
+    }
 }
 
 void completeAppInstall(const Value& reply) {
@@ -138,19 +139,25 @@ QMCoinsAPI::Listeners& QMCoinsAPI::listeners() {
 
 void QMCoinsAPI::loginFromDevice(const std::string& deviceId, int gameId) {
     state().account.gameId = gameId;
-    call({.name = "loginFromDevice", .pairs = {{"device", deviceId}}, .onSuccess = completeLogin});
+    call({.name = "loginFromDevice",
+          .pairs = {{"device", deviceId}},
+          .onSuccess = completeLogin,
+          .replyKind = Value::Kind::Map});
 }
 
 void QMCoinsAPI::requestBalance() {
-    callLoggedIn({.name = "balance", .onSuccess = updateBalance});
+    callLoggedIn({.name = "balance", .onSuccess = updateBalance, .replyKind = Value::Kind::List});
 }
 
 void QMCoinsAPI::getInstalledApps() {
-    callLoggedIn({.name = "getInstalledApps", .onSuccess = updateApps, .onError = traceError("AppsListError:")});
+    callLoggedIn({.name = "getInstalledApps",
+                  .onSuccess = updateApps,
+                  .onError = traceError("AppsListError:"),
+                  .replyKind = Value::Kind::List});
 }
 
 void QMCoinsAPI::getCurrencySchemas() {
-    call({.name = "getCurrencySchemas", .onSuccess = updateSchemas});
+    call({.name = "getCurrencySchemas", .onSuccess = updateSchemas, .replyKind = Value::Kind::List});
 }
 
 void QMCoinsAPI::grantCurrency(const std::string& currency, int amount, const std::string& reason,
@@ -181,7 +188,7 @@ std::string QMCoinsAPI::formatCurrency(const std::string& currency, const std::s
     const auto found = currencies.find(currency);
     if (found == currencies.end())
         return amount;
-    return found->second["prefix"].toText() + amount + found->second["suffix"].toText();
+    return textOf(found->second["prefix"]) + amount + textOf(found->second["suffix"]);
 }
 
 } // namespace wrapper

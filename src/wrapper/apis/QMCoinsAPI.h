@@ -9,7 +9,8 @@
 namespace wrapper {
 
 /// The client of the coins server, the virtual currency that the maker's games share. Until a login has succeeded, all
-/// but the login and the schemas do nothing and call no callback. A reply of the wrong shape changes nothing.
+/// but the login and the schemas do nothing and call no callback. A login reply that is no object, or a list reply that
+/// is no list, fails the call; list entries that lack a field the update needs are passed over.
 class QMCoinsAPI {
 public:
     /// What the server has told so far.

@@ -226,14 +226,18 @@ TEST_F(CoinsClient, ACutOrSilentServerFailsATransferAndLeavesTheBalance) {
     EXPECT_EQ(account().balance, before);
 }
 
-TEST_F(CoinsClient, AReplyOfTheWrongShapeLeavesTheAccountAlone) {
+TEST_F(CoinsClient, AReplyOfAnotherKindFailsAndLeavesTheAccountAlone) {
     logIn();
     const QMCoinsAPI::Account before = account();
     QMCoinsAPI::listeners() = {note("auth"), note("balance"), note("apps")};
-    for (const char* body : {"7", "{}", "[7]", R"([{"currency_id":"gold"}])", R"({"apps":1,"balance":{}})", "oops"}) {
-        for (const char* call :
-             {"loginFromDevice", "balance", "getInstalledApps", "getCurrencySchemas", "grantAppInstall"})
-            server.answer(std::string("/api/") + call, {body});
+    traces.clear();
+    const char* const calls[] = {"loginFromDevice", "balance", "getInstalledApps", "getCurrencySchemas",
+                                 "grantAppInstall"};
+    const std::vector<const char*> rounds[] = {{"[]", "{}", R"("x")", "7", R"({"apps":1,"balance":{}})"},
+                                               {"7", "oops", "{}", "null", "oops"}};
+    for (const auto& bodies : rounds) {
+        for (std::size_t index = 0; index < bodies.size(); ++index)
+            server.answer(std::string("/api/") + calls[index], {bodies[index]});
         QMCoinsAPI::loginFromDevice("mine", 42);
         QMCoinsAPI::requestBalance();
         QMCoinsAPI::getInstalledApps();
@@ -246,6 +250,26 @@ TEST_F(CoinsClient, AReplyOfTheWrongShapeLeavesTheAccountAlone) {
     EXPECT_EQ(account().balance, before.balance);
     EXPECT_EQ(account().apps, before.apps);
     EXPECT_EQ(account().currencies, before.currencies);
+    std::erase_if(traces, [](const std::string& line) { return line.starts_with("[APICall] http"); });
+    EXPECT_THAT(traces,
+                UnorderedElementsAre("[APICall] Error Unexpected reply []", "[APICall] Error Unexpected reply {}",
+                                     R"(AppsListError: Unexpected reply "x")", "[APICall] Error Unexpected reply 7",
+                                     "App install!", "[APICall] Error Unexpected reply 7",
+                                     "AppsListError: Unexpected reply {}"));
+}
+
+TEST_F(CoinsClient, LogsInFromAnyObjectAndMergesTheEntriesThatHaveWhatItNeeds) {
+    server.answer("/api/loginFromDevice", {R"({"auth_hash":"SECRET","username":null,"device_id":"known"})"});
+    server.answer("/api/balance", {R"([7,{"currency_id":"gold"},{"amount":3},{"currency_id":"gold","amount":5}])"});
+    server.answer("/api/getInstalledApps", {R"([{"app_id":"old"},{},null,{"app_id":{}}])"});
+    server.answer("/api/getCurrencySchemas", {R"([{"prefix":"$"},{"currency":"gold","prefix":"<"}])"});
+    logIn();
+    EXPECT_TRUE(account().loggedIn);
+    EXPECT_EQ(account().username, "");
+    EXPECT_EQ(received("balance").query, (Query{{"device", "known"}, {"auth", "SECRET"}}));
+    EXPECT_EQ(account().balance, (Value::Map{{"gold", 5}}));
+    EXPECT_EQ(account().apps, std::vector<std::string>{"old"});
+    EXPECT_EQ(QMCoinsAPI::formatCurrency("gold", "5"), "<5");
 }
 
 } // namespace
