@@ -45,13 +45,13 @@ void resetPlay(double level, double hints) {
     vars.hintPower = FULL_HINT_POWER;
     vars.hintAvailable = "true";
     vars.hintsLeft = hints;
-    vars.gameInProgress = "true";
 }
 
 void newGame() {
     resetPlay(0, NEW_GAME_HINTS);
     GameState::vars().itemsToMemorizePerLevel = ITEMS_TO_MEMORIZE;
     ActionManager::doAction("playSound,sounds/startGame.mp3");
+    GameState::vars().gameInProgress = "true";
 }
 
 /// The menu in which to continue: the mode last played or, when that names no menu, the first that hosts play.
@@ -163,10 +163,12 @@ void GameManager::levelDataLoaded() {
 
 void GameManager::continueGame() {
     const auto& vars = GameState::vars();
-    if (GameData::findLevel(vars.savedLevel))
+    if (GameData::findLevel(vars.savedLevel)) {
         resetPlay(vars.savedLevel, std::isnan(vars.savedHints) ? NEW_GAME_HINTS : vars.savedHints);
-    else
+        GameState::vars().gameInProgress = "true";
+    } else {
         newGame();
+    }
     ActionManager::doAction("showSceneNum," + toText(vars.currentLevel) + "," + menuToContinueIn());
 }
 

@@ -86,11 +86,13 @@ TEST_F(GameFlow, ContinuingRestoresTheSavedLevelHintsAndMode) {
 }
 
 TEST_F(GameFlow, ContinuingWithoutASavedLevelStartsANewGame) {
+    const Handle sound = ActionManager::registerAction(
+        "playSound", [this](const ActionArguments&) { run("shown,sound,{gameInProgress}"); });
     run("continueGame");
     EXPECT_EQ(status(), "0 1 180 1000 6 true");
     run("setVar,currentMode,shapes;setVar,savedLevel,4;setVar,savedHints,0;continueGame");
     EXPECT_EQ(status(), "0 1 180 1000 6 true");
-    EXPECT_THAT(fired, ElementsAre("shown,words,0", "shown,shapes,0"));
+    EXPECT_THAT(fired, ElementsAre("shown,sound,false", "shown,words,0", "shown,sound,true", "shown,shapes,0"));
 }
 
 TEST_F(GameFlow, ContinuesWithWhatIsSoundInADamagedSave) {
