@@ -25,9 +25,11 @@ void SceneGridItem::create() {
 }
 
 void SceneGridItem::dispose() {
-    for (const auto& thumb : sceneThumbArray_)
+    while (!sceneThumbArray_.empty()) {
+        const std::shared_ptr<SceneThumb> thumb = std::move(sceneThumbArray_.back());
+        sceneThumbArray_.pop_back();
         thumb->dispose();
-    sceneThumbArray_.clear();
+    }
     MenuItemBase::dispose();
 }
 
