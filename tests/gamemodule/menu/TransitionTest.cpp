@@ -96,6 +96,19 @@ TEST_F(TransitionTest, ANewTransitionMayStartAtAnyMoment) {
     EXPECT_TRUE(manager->visible());
 }
 
+TEST_F(TransitionTest, TheRippleLastsUntilTheManagerHasCompleted) {
+    start("ripple");
+    frames(2);
+    const auto base = std::dynamic_pointer_cast<Bitmap>(manager->children().at(0));
+    ASSERT_TRUE(base);
+    const PicturePtr underWater = base->picture();
+    std::optional<std::pair<bool, bool>> seenByHandler;
+    manager->addCompleteHandler([&] { seenByHandler = {base->parent() == nullptr, base->picture() == underWater}; });
+    advance(4100);
+    EXPECT_EQ(seenByHandler, std::pair(true, true)) << "the base layer is off, and the ripple still there";
+    EXPECT_NE(base->picture(), underWater);
+}
+
 TEST_F(TransitionTest, StageSizePicturesCoverTheLogicalSize) {
     manager->setWidth(300);
     manager->setHeight(256);

@@ -22,11 +22,14 @@ constexpr double CALMING_START = 0.75;
 
 void RippleTransition::run() {
     startClock(transitionManager().transitionTime * 4000);
-    water_.emplace(addBaseLayer(false), STRENGTH, RESOLUTION_DIVISOR);
+    water_ = std::make_shared<WaterRipple>(addBaseLayer(false), STRENGTH, RESOLUTION_DIVISOR);
     base().copyPixels(incoming(), incoming().rect(), {});
 }
 
 void RippleTransition::update() {
+    // At the end the ripple goes only after the manager has completed. Its completion handlers may already have run
+    // this transition again, with a ripple of its own.
+    const std::shared_ptr<WaterRipple> water = water_;
     const auto progress = progressOrComplete();
     if (!progress)
         return;

@@ -3,6 +3,8 @@
 #include "gamemodule/engine/transitions/core/TransitionBase.h"
 #include "runtime/imaging/WaterRipple.h"
 
+#include <memory>
+
 namespace gamemodule {
 
 /// A cross-fade under water: a short shower of drops, and a wake behind the pointer.
@@ -15,7 +17,7 @@ public:
     void stop() override;
 
 private:
-    std::optional<runtime::WaterRipple> water_;
+    std::shared_ptr<runtime::WaterRipple> water_;
 };
 
 } // namespace gamemodule
