@@ -209,10 +209,12 @@ TEST_F(HostedGameTest, ADownloadedFileThatDoesNotLoadGivesWayToThePackagedOne) {
         /// What shows on the title that the packaged file has taken its place; the way to the first level shows the
         /// rest.
         std::function<bool()> shown = [] { return true; };
+        std::string bytes = "rubbish";
     };
     const Copy copies[] = {
         {"combopicker.qmm", "combopicker.qmm"},
         {"game.qmm", "game.qmm"},
+        {"game.qmm", "game.qmm", [] { return true; }, support::ModuleBuilder().bytes()},
         {"tessaroon_audioEmbed.qmm", "tessaroon/audioEmbed.qmm", [&] { return !sounds->audible().empty(); }},
         {"tessaroon_menuEmbed.qmm", "tessaroon/menuEmbed.qmm", [&] { return pixel(300, 400) != 0; }},
         {"tessaroon_0.qmm", "tessaroon/0.qmm"},
@@ -227,8 +229,8 @@ TEST_F(HostedGameTest, ADownloadedFileThatDoesNotLoadGivesWayToThePackagedOne) {
     };
     const std::string storage = dataDirectory() + "/storage/";
     for (const Copy& copy : copies) {
-        SCOPED_TRACE(copy.name);
-        support::writeFile(storage + copy.name, "rubbish");
+        SCOPED_TRACE(testing::Message() << copy.name << " of " << copy.bytes.size() << " bytes");
+        support::writeFile(storage + copy.name, copy.bytes);
         restart({.settings = {{"ctx", "appworld"},
                               {"dbg", "logcat"},
                               {"mod", "multi"},

@@ -138,6 +138,10 @@ void GameWrapper::loadAndShowGame() {
         gameLoader->addEventListener(ErrorEvent::UNCAUGHT, [this](const ErrorEvent& event) { onGameError(event); });
     stage.addChildAt(gameLoader, 0);
     gameLoader->setVisible(false);
+    loadModule();
+}
+
+void GameWrapper::loadModule() {
     QMGameWrapper::textDebug("begin loading '" + game_.address() + "'");
 
     const bool onIOS = context_->platform == PlatformType::IOS;
@@ -165,8 +169,11 @@ void GameWrapper::onGameLoaded() {
     const auto domain = gameLoader->domain();
     const auto apiClass = domain ? domain->findClass(API_CLASS) : nullptr;
     if (!apiClass) {
-        onGameLoadError(std::string("The module has no class ") + API_CLASS);
-        return;
+        const std::string reason = std::string("The module has no class ") + API_CLASS;
+        // A downloaded copy can be a whole module that is no game.
+        if (game_.giveWay(reason))
+            return loadModule();
+        return onGameLoadError(reason);
     }
     GpuFramework::probe(*domain);
     connect(apiClass);

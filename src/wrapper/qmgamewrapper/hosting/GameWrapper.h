@@ -89,6 +89,7 @@ private:
     void removeSplash();
     void startLoadGame();
     void loadAndShowGame();
+    void loadModule();
     void placeGame();
     void onGameLoaded();
     void connect(std::shared_ptr<runtime::Object> apiClass);
