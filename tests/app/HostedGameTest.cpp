@@ -4,10 +4,15 @@
 #include "gamemodule/qmgameapi/QMGameAPI.h"
 #include "runtime/core/time/Scheduler.h"
 #include "runtime/display/input/KeyEvent.h"
+#include "runtime/net/Url.h"
 #include "support/AppTest.h"
 #include "support/Fixtures.h"
 #include "wrapper/qmgamewrapper/hosting/GameWrapper.h"
 #include "wrapper/qmgamewrapper/hosting/LocalLoader.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 
 namespace app {
 namespace {
@@ -195,6 +200,57 @@ TEST_F(HostedGameTest, IsStartedFromThePickerAgainWithoutATraceOfTheLastRun) {
         choose("Quit");
     }
     EXPECT_FALSE(app().exitStatus());
+}
+
+TEST_F(HostedGameTest, ADownloadedFileThatDoesNotLoadGivesWayToThePackagedOne) {
+    struct Copy {
+        std::string name;
+        std::string packaged;
+        /// What shows on the title that the packaged file has taken its place; the way to the first level shows the
+        /// rest.
+        std::function<bool()> shown = [] { return true; };
+        std::string bytes = "rubbish";
+    };
+    const Copy copies[] = {
+        {"combopicker.qmm", "combopicker.qmm"},
+        {"game.qmm", "game.qmm"},
+        {"game.qmm", "game.qmm", [] { return true; }, support::ModuleBuilder().bytes()},
+        {"tessaroon_audioEmbed.qmm", "tessaroon/audioEmbed.qmm", [&] { return !sounds->audible().empty(); }},
+        {"tessaroon_menuEmbed.qmm", "tessaroon/menuEmbed.qmm", [&] { return pixel(300, 400) != 0; }},
+        {"tessaroon_0.qmm", "tessaroon/0.qmm"},
+        {"notifyHiddenObject.qmm", "notifyHiddenObject.qmm",
+         [&] {
+             return std::ranges::any_of(visibleTexts(), [](const auto& text) { return text.starts_with("Receive"); });
+         }},
+        {"newsletterSignUp-p.qmm", "newsletterSignUp-p.qmm",
+         [&] {
+             return std::ranges::count(deviceLog, "QMGameWrapper: RetentionManager: Found user sign up button.") == 1;
+         }},
+    };
+    const std::string storage = dataDirectory() + "/storage/";
+    for (const Copy& copy : copies) {
+        SCOPED_TRACE(testing::Message() << copy.name << " of " << copy.bytes.size() << " bytes");
+        support::writeFile(storage + copy.name, copy.bytes);
+        restart({.settings = {{"ctx", "appworld"},
+                              {"dbg", "logcat"},
+                              {"mod", "multi"},
+                              {"spl", "false"},
+                              {"ovr", "notifyHiddenObject"},
+                              {"eml", ""}}});
+        launch(app());
+        waitFor("Welcome Player");
+        const auto start = findNamed("btn_loadgame_game");
+        ASSERT_TRUE(start);
+        tap(*start);
+        waitFor("Play");
+        EXPECT_TRUE(copy.shown());
+        startFirstLevel();
+        EXPECT_THAT(deviceLog, Contains(StartsWith("Downloads:")).Times(1));
+        EXPECT_THAT(deviceLog,
+                    Contains(StartsWith("Downloads: " + fileUrl(storage + copy.name) +
+                                        " does not load, and the packaged " + copy.packaged + " takes its place: ")));
+        std::filesystem::remove(storage + copy.name);
+    }
 }
 
 } // namespace

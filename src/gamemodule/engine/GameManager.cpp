@@ -54,10 +54,11 @@ void newGame() {
     GameState::vars().gameInProgress = "true";
 }
 
-/// The menu in which to continue: the mode last played or, when that names no menu, the first that hosts play.
-std::string menuToContinueIn() {
-    if (const auto& mode = GameState::vars().currentMode; mode && DataXML::xml().findChild("menu", "id", *mode))
-        return *mode;
+/// The menu in which to play a level: the one named or, when the name names none, the first that hosts play. A saved
+/// mode comes from outside, and may hold anything, ";" among it.
+std::string menuToPlayIn(const std::optional<std::string>& name) {
+    if (name && DataXML::xml().findChild("menu", "id", *name))
+        return *name;
     for (const auto& menu : DataXML::xml().children("menu")) {
         if (menu.findChild("item", "type", "gameElement"))
             return menu.attribute("id");
@@ -129,7 +130,7 @@ void GameManager::setScene(double levelId) {
 }
 
 void GameManager::showScene(const std::string& sceneName, const std::string& menuName) {
-    menuLevelToShow_ = menuName;
+    menuLevelToShow_ = menuToPlayIn(menuName);
     awaitedScene_ = sceneName;
     GameState::vars().loadingNextLevel = "true";
 
@@ -169,7 +170,7 @@ void GameManager::continueGame() {
     } else {
         newGame();
     }
-    ActionManager::doAction("showSceneNum," + toText(vars.currentLevel) + "," + menuToContinueIn());
+    ActionManager::doAction("showSceneNum," + toText(vars.currentLevel) + "," + menuToPlayIn(vars.currentMode));
 }
 
 void GameManager::endGame() {

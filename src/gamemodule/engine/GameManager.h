@@ -25,7 +25,7 @@ public:
     /// In the menu that the game variable `currentMode` names.
     void setScene(double levelId);
     /// Shows the menu once the scene's package is there. The current menu stays until then, and when the package fails.
-    /// Of several requests that wait, the last one counts.
+    /// Of several requests that wait, the last one counts. A name that names no menu means the first that hosts play.
     void showScene(const std::string& sceneName, const std::string& menuName);
     void levelDataLoaded();
 

@@ -21,6 +21,23 @@ Loader::~Loader() {
 
 void Loader::load(const std::string& url, LoaderContext context) {
     unloadAndStop();
+    source_.reset();
+    fetchFile(url, context);
+}
+
+void Loader::load(FileSource source, LoaderContext context) {
+    unloadAndStop();
+    source_ = std::move(source);
+    sourceContext_ = context;
+    fetchFile(source_->address(), context);
+}
+
+void Loader::loadBytes(Bytes bytes, LoaderContext context, std::string url) {
+    source_.reset();
+    receive(std::move(bytes), context, std::move(url));
+}
+
+void Loader::fetchFile(const std::string& url, const LoaderContext& context) {
     FetchListener listener;
     listener.onComplete = [this, context, url](const Bytes& bytes) { complete(bytes, context, url); };
     listener.onError = [this](const Error& error) { fail(error); };
@@ -28,7 +45,7 @@ void Loader::load(const std::string& url, LoaderContext context) {
     pending_ = fetch({.url = url}, std::move(listener));
 }
 
-void Loader::loadBytes(Bytes bytes, LoaderContext context, std::string url) {
+void Loader::receive(Bytes bytes, const LoaderContext& context, std::string url) {
     unloadAndStop();
     pending_ = post([this, bytes = std::move(bytes), context, url = std::move(url)]() mutable {
         complete(std::move(bytes), context, url);
@@ -100,6 +117,8 @@ void Loader::startProgram(const LoaderContext& context) {
 void Loader::fail(const Error& error) {
     const auto keepAlive = shared();
     unloadAndStop();
+    if (source_ && source_->giveWay(error.message()))
+        return fetchFile(source_->address(), sourceContext_);
     dispatchEvent(ErrorEvent(ErrorEvent::FAILED, error));
 }
 

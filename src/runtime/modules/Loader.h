@@ -3,9 +3,11 @@
 #include "runtime/core/events/ErrorEvent.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/modules/Module.h"
+#include "runtime/storage/FileSource.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace runtime {
@@ -42,7 +44,10 @@ public:
     ~Loader() override;
 
     /// `url` is an address as fetch() takes it.
-    virtual void load(const std::string& url, LoaderContext context = {});
+    void load(const std::string& url, LoaderContext context = {});
+    /// From the source's address. A downloaded copy that fails gives way to the packaged file (FileSource::giveWay),
+    /// and the load ends in ErrorEvent::FAILED only when that fails too, or when there is none.
+    void load(FileSource source, LoaderContext context = {});
     void loadBytes(Bytes bytes, LoaderContext context = {}, std::string url = {});
     /// Cancels a pending load, takes the content off and unloads its class domain. Safe from the content's own code.
     void unloadAndStop();
@@ -53,15 +58,25 @@ public:
     PicturePtr picture() const;
     const std::shared_ptr<ClassDomain>& domain() const { return domain_; }
 
+protected:
+    /// Fetches the file, and hands its bytes to receive() or its failure to fail().
+    virtual void fetchFile(const std::string& url, const LoaderContext& context);
+    /// Loads the bytes in a later event.
+    void receive(Bytes bytes, const LoaderContext& context, std::string url);
+    /// Unloads, then tries the packaged file in place of a copy that failed, or dispatches ErrorEvent::FAILED.
+    void fail(const Error& error);
+
 private:
     void complete(Bytes bytes, const LoaderContext& context, const std::string& url);
     void makeContent(Bytes bytes, const LoaderContext& context, const std::string& url);
     void startProgram(const LoaderContext& context);
-    void fail(const Error& error);
 
     DisplayObjectPtr content_;
     std::shared_ptr<Module> module_;
     std::shared_ptr<ClassDomain> domain_;
+    /// Set by the load of a source, until the next load.
+    std::optional<FileSource> source_;
+    LoaderContext sourceContext_;
     Handle pending_;
 };
 

@@ -47,7 +47,7 @@ public:
     const std::vector<std::string>& names() const { return names_; }
 
 private:
-    void startLoad() { loader_->load(FileStorage::getFilePath(queue_.front().filePath)); }
+    void startLoad() { loader_->load(FileStorage::getFileSource(queue_.front().filePath)); }
 
     void finishLoad(const Callback<>& report) {
         report();

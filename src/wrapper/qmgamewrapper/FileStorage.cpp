@@ -34,4 +34,8 @@ std::string FileStorage::getFilePath(std::string_view name) {
     return fileUrl(storage.resolve(stored).value());
 }
 
+FileSource FileStorage::getFileSource(std::string_view name) {
+    return FileSource(std::string(name), getFilePath(name));
+}
+
 } // namespace wrapper

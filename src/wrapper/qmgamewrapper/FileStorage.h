@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/storage/Directory.h"
+#include "runtime/storage/FileSource.h"
 
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ public:
     static void storeFile(std::string_view name, std::string_view bytes);
     /// The address to load: that of the stored file when there is one, else `name` as it is.
     static std::string getFilePath(std::string_view name);
+    /// The packaged file of that name, with the address of getFilePath().
+    static runtime::FileSource getFileSource(std::string_view name);
 };
 
 } // namespace wrapper

@@ -4,15 +4,15 @@
 
 namespace wrapper {
 
-StartGameCommand::StartGameCommand(std::string gameURL, MultiAppController& controller)
-    : gameURL_(std::move(gameURL)), controller_(controller) {}
+StartGameCommand::StartGameCommand(runtime::FileSource game, MultiAppController& controller)
+    : game_(std::move(game)), controller_(controller) {}
 
 std::string StartGameCommand::getLabel() const {
-    return "StartGameCommand: " + gameURL_;
+    return "StartGameCommand: " + game_.address();
 }
 
 void StartGameCommand::execute() {
-    controller_.loadGame(gameURL_);
+    controller_.loadGame(game_);
     controller_.hidePicker();
 }
 

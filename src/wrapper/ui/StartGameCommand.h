@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/storage/FileSource.h"
 #include "wrapper/ui/ICommand.h"
 
 namespace wrapper {
@@ -9,13 +10,13 @@ class MultiAppController;
 /// Starts a game from the picker.
 class StartGameCommand : public ICommand {
 public:
-    StartGameCommand(std::string gameURL, MultiAppController& controller);
+    StartGameCommand(runtime::FileSource game, MultiAppController& controller);
 
     std::string getLabel() const override;
     void execute() override;
 
 private:
-    std::string gameURL_;
+    runtime::FileSource game_;
     MultiAppController& controller_;
 };
 

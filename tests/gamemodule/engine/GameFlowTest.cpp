@@ -111,6 +111,19 @@ TEST_F(GameFlow, ContinuesWithWhatIsSoundInADamagedSave) {
     }
 }
 
+TEST_F(GameFlow, ASavedModeThatNamesNoMenuRunsNothingOnAnyWayToALevel) {
+    const auto slot = LocalStore::open("saveState" + var("gameName"));
+    slot->set("savedLevel", 2);
+    slot->set("currentMode", "won;injected");
+    GameState::loadPreviousGame();
+    watch("injected");
+    for (const char* way : {"continueGame", "newGame;setScene,2", "showSceneNum,2,{currentMode}"}) {
+        SCOPED_TRACE(way);
+        run(way);
+        EXPECT_THAT(std::exchange(fired, {}), ElementsAre("shown,words,2"));
+    }
+}
+
 TEST_F(GameFlow, TheEndShowsTheWonMenuThenSavesThenStopsTheLevel) {
     const Handle stop =
         ActionManager::registerAction("gameLevelEndGame", [this] { run("shown,stopped,{savedLevel}"); });

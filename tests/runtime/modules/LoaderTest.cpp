@@ -2,6 +2,7 @@
 
 #include "runtime/core/time/Scheduler.h"
 #include "runtime/core/values/Object.h"
+#include "runtime/net/Url.h"
 #include "runtime/sound/SoundChannel.h"
 #include "runtime/text/TextField.h"
 #include "support/AppTest.h"
@@ -13,6 +14,7 @@ namespace {
 using support::ModuleBuilder;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 struct LoaderTest : support::AppTest {
     LoaderTest() {
@@ -122,6 +124,43 @@ TEST_F(LoaderTest, NoDamagedByteCrashesALoad) {
         damaged[index] = static_cast<char>(~damaged[index]);
         EXPECT_THAT(load(damaged), testing::MatchesRegex("complete|error:.*")) << index;
     }
+}
+
+TEST_F(LoaderTest, ADownloadedCopyThatFailsGivesWayToThePackagedFileOnce) {
+    struct Case {
+        std::string name;
+        std::optional<Bytes> packaged;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"good.png", support::pngBytes(2, 2, 0xFF00FF00), "complete"},
+        {"damaged.png", Bytes("rubbish"), "error:"},
+        {"unpackaged.png", std::nullopt, "error:"},
+    };
+    for (const auto& [name, packaged, outcome] : cases) {
+        SCOPED_TRACE(name);
+        const std::string copy = dataDirectory() + "/storage/" + name;
+        support::writeFile(copy, "rubbish");
+        if (packaged)
+            package(name, *packaged);
+        deviceLog.clear();
+        log.clear();
+        loader->load(FileSource(name, fileUrl(copy)));
+        settle();
+        EXPECT_THAT(log, ElementsAre(testing::StartsWith(outcome)));
+        if (packaged)
+            EXPECT_THAT(deviceLog, ElementsAre("Downloads: " + fileUrl(copy) + " does not load, and the packaged " +
+                                               name + " takes its place: The data is no PNG, JPEG or GIF picture"));
+        else
+            EXPECT_THAT(deviceLog, IsEmpty());
+    }
+
+    // The next load has a source of its own, or none.
+    log.clear();
+    loader->load("absent.png");
+    settle();
+    EXPECT_THAT(log, ElementsAre(HasSubstr("absent.png")));
+    EXPECT_THAT(deviceLog, IsEmpty());
 }
 
 TEST_F(LoaderTest, EachProgramHasItsOwnSingleObjectsAndErrors) {

@@ -274,7 +274,8 @@ TEST_F(PickerTest, NamesAPickerThatDoesNotLoadAndFallsBackFromADownloadedOne) {
     package("combopicker.qmm", "rubbish");
     deviceLog.clear();
     advance(1000);
-    EXPECT_THAT(deviceLog, Contains(HasSubstr("could not load picker")).Times(2));
+    EXPECT_THAT(deviceLog, Contains(StartsWith("Downloads: file://")).Times(1));
+    EXPECT_THAT(deviceLog, Contains(HasSubstr("could not load picker 'combopicker.qmm'")).Times(1));
 }
 
 } // namespace

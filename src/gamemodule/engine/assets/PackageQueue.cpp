@@ -15,10 +15,11 @@ using namespace runtime;
 
 namespace {
 
-std::string addressOf(const std::string& fileName) {
-    const std::string path = GameState::vars().gameName.value_or("") + "/" + fileName;
+FileSource sourceOf(const std::string& fileName) {
+    std::string path = GameState::vars().gameName.value_or("") + "/" + fileName;
     const auto* bridge = ExternalAPIManager::REFERENCE();
-    return bridge ? bridge->resolveUpdatePath(path) : path;
+    std::string address = bridge ? bridge->resolveUpdatePath(path) : path;
+    return FileSource(std::move(path), std::move(address));
 }
 
 void registerPackage(const Module& package) {
@@ -40,11 +41,17 @@ void PackageQueue::add(Request request) {
 void PackageQueue::startFirst() {
     const std::string& fileName = requests_.front().fileName;
     if (const auto embedded = std::dynamic_pointer_cast<EmbeddedPackage>(AssetLibrary::getClip(fileName))) {
+        source_ = FileSource(fileName);
         load_ = post([this, embedded] { receive(embedded->bytes); });
         return;
     }
-    load_ = fetch({.url = addressOf(fileName)}, {.onComplete = [this](const Bytes& bytes) { receive(bytes); },
-                                                 .onError = [this](const Error& error) { fail(error.message()); }});
+    source_ = sourceOf(fileName);
+    fetchFirst();
+}
+
+void PackageQueue::fetchFirst() {
+    load_ = fetch({.url = source_.address()}, {.onComplete = [this](const Bytes& bytes) { receive(bytes); },
+                                               .onError = [this](const Error& error) { fail(error.message()); }});
 }
 
 void PackageQueue::receive(const Bytes& bytes) {
@@ -57,6 +64,8 @@ void PackageQueue::receive(const Bytes& bytes) {
 }
 
 void PackageQueue::fail(const std::string& reason) {
+    if (source_.giveWay(reason))
+        return fetchFirst();
     deviceLog("AssetLibrary", "could not load the package " + requests_.front().fileName + ": " + reason);
     finishFirst(requests_.front().onFailed);
 }

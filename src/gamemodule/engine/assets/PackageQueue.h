@@ -2,6 +2,7 @@
 
 #include "runtime/core/Handle.h"
 #include "runtime/core/Text.h"
+#include "runtime/storage/FileSource.h"
 
 #include <deque>
 #include <functional>
@@ -10,7 +11,7 @@
 namespace gamemodule {
 
 /// Loads content packages into the AssetLibrary, one at a time. A package is registered whole or not at all; one that
-/// fails is named in the device log.
+/// fails is named in the device log. A downloaded copy that fails gives way to the packaged file.
 class PackageQueue {
 public:
     struct Request {
@@ -23,6 +24,7 @@ public:
 
 private:
     void startFirst();
+    void fetchFirst();
     void receive(const runtime::Bytes& bytes);
     void fail(const std::string& reason);
     /// Moves on to the next request before the callback runs, which may throw or add another.
@@ -30,6 +32,8 @@ private:
 
     /// The first is the one being loaded.
     std::deque<Request> requests_;
+    /// Of the first request.
+    runtime::FileSource source_{""};
     runtime::Handle load_;
 };
 

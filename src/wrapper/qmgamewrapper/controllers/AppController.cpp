@@ -74,6 +74,10 @@ void AppController::loadGame(const std::string& gameURL) {
     gameWrapper->loadGame(gameURL);
 }
 
+void AppController::loadGame(const FileSource& game) {
+    gameWrapper->loadGame(game);
+}
+
 void AppController::pauseGame() {
     TrackingManager::trackCustomEvent("GameDeactivate");
     gameWrapper->packages.checkForPackages = true;

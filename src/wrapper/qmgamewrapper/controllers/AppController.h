@@ -8,6 +8,7 @@
 #include <string>
 
 namespace runtime {
+class FileSource;
 class KeyEvent;
 class Sprite;
 class Stage;
@@ -30,6 +31,7 @@ public:
 
     virtual void start() {}
     void loadGame(const std::string& gameURL);
+    void loadGame(const runtime::FileSource& game);
     void pauseGame();
     void resumeGame();
     void quitGame();

@@ -60,9 +60,14 @@ GameWrapper::GameWrapper(Stage& stage, Rect /*screenRect*/, std::shared_ptr<AppC
 GameWrapper::~GameWrapper() = default;
 
 void GameWrapper::loadGame(const std::string& url) {
+    loadGame(FileSource(url));
+}
+
+void GameWrapper::loadGame(FileSource game) {
     shutdownGame();
-    QMGameWrapper::textDebug("Loading game:" + url);
-    gameURL = url;
+    QMGameWrapper::textDebug("Loading game:" + game.address());
+    gameURL = game.address();
+    game_ = std::move(game);
     if (context_->skipSplash)
         startLoadGame();
     else
@@ -119,10 +124,10 @@ void GameWrapper::removeSplash() {
 }
 
 void GameWrapper::startLoadGame() {
-    loadAndShowGame(gameURL.value_or(GAME_URL));
+    loadAndShowGame();
 }
 
-void GameWrapper::loadAndShowGame(const std::string& url) {
+void GameWrapper::loadAndShowGame() {
     log("Load game...");
     gameLoader = std::make_shared<LocalLoader>();
     placeGame();
@@ -133,14 +138,18 @@ void GameWrapper::loadAndShowGame(const std::string& url) {
         gameLoader->addEventListener(ErrorEvent::UNCAUGHT, [this](const ErrorEvent& event) { onGameError(event); });
     stage.addChildAt(gameLoader, 0);
     gameLoader->setVisible(false);
-    QMGameWrapper::textDebug("begin loading '" + url + "'");
+    loadModule();
+}
+
+void GameWrapper::loadModule() {
+    QMGameWrapper::textDebug("begin loading '" + game_.address() + "'");
 
     const bool onIOS = context_->platform == PlatformType::IOS;
     if (onIOS) {
         for (const char* line : {"iOS platform", "allow code import worked", "allow bytes code execution"})
             QMGameWrapper::textDebug(line);
     }
-    gameLoader->load(url, {.shareDomain = onIOS});
+    gameLoader->load(game_, {.shareDomain = onIOS});
 }
 
 void GameWrapper::placeGame() {
@@ -160,8 +169,11 @@ void GameWrapper::onGameLoaded() {
     const auto domain = gameLoader->domain();
     const auto apiClass = domain ? domain->findClass(API_CLASS) : nullptr;
     if (!apiClass) {
-        onGameLoadError(std::string("The module has no class ") + API_CLASS);
-        return;
+        const std::string reason = std::string("The module has no class ") + API_CLASS;
+        // A downloaded copy can be a whole module that is no game.
+        if (game_.giveWay(reason))
+            return loadModule();
+        return onGameLoadError(reason);
     }
     GpuFramework::probe(*domain);
     connect(apiClass);

@@ -3,6 +3,7 @@
 #include "runtime/core/Geometry.h"
 #include "runtime/core/Handle.h"
 #include "runtime/core/values/Value.h"
+#include "runtime/storage/FileSource.h"
 #include "wrapper/qmgamewrapper/hosting/ContainerProtocol.h"
 #include "wrapper/qmgamewrapper/hosting/InstalledPackages.h"
 #include "wrapper/qmgamewrapper/hosting/LogFunction.h"
@@ -46,6 +47,8 @@ public:
 
     /// The splash comes first, unless the context skips it. A game that is still hosted is shut down.
     void loadGame(const std::string& url);
+    /// The same for a module that a downloaded copy may stand in for.
+    void loadGame(runtime::FileSource game);
     /// Safe in every state, and from inside the game's own call: nothing of the game runs afterwards.
     void shutdownGame();
     bool showingSplash() const { return splash_ != nullptr; }
@@ -85,7 +88,8 @@ private:
     void onSplashComplete();
     void removeSplash();
     void startLoadGame();
-    void loadAndShowGame(const std::string& url);
+    void loadAndShowGame();
+    void loadModule();
     void placeGame();
     void onGameLoaded();
     void connect(std::shared_ptr<runtime::Object> apiClass);
@@ -110,6 +114,8 @@ private:
     std::shared_ptr<AppContext> context_;
     AppController& appController_;
     std::shared_ptr<runtime::Object> wrapperAPI_;
+    /// Where `gameURL` comes from.
+    runtime::FileSource game_{GAME_URL};
     std::unique_ptr<Splash> splash_;
     std::unique_ptr<InGameAd> inGameAd_;
     /// When an interstitial last went with a house advert, in milliseconds since the app started.

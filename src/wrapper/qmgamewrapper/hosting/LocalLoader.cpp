@@ -6,11 +6,12 @@ namespace wrapper {
 
 using namespace runtime;
 
-void LocalLoader::load(const std::string& url, LoaderContext context) {
-    context.allowPrograms = true;
+void LocalLoader::fetchFile(const std::string& url, const LoaderContext& context) {
+    LoaderContext programs = context;
+    programs.allowPrograms = true;
     FetchListener listener;
-    listener.onComplete = [this, url, context](const Bytes& bytes) { loadBytes(bytes, context, url); };
-    listener.onError = [this](const Error& error) { dispatchEvent(ErrorEvent(ErrorEvent::FAILED, error)); };
+    listener.onComplete = [this, url, programs](const Bytes& bytes) { receive(bytes, programs, url); };
+    listener.onError = [this](const Error& error) { fail(error); };
     fetcher_ = fetch({.url = url}, std::move(listener));
 }
 

@@ -107,17 +107,15 @@ void MultiAppController::loadPicker() {
         loader_->addEventListener(ErrorEvent::FAILED, [this](const ErrorEvent& event) { onPickerError(event.error); });
     loader_->setScale(scaleSetting("cox"), scaleSetting("coy"));
     stage_.addChildAt(loader_, 0);
-    pickerUrl_ = FileStorage::getFilePath(PICKER_URL);
-    QMGameWrapper::textDebug("Loading picker:" + pickerUrl_);
+    FileSource picker = FileStorage::getFileSource(PICKER_URL);
+    QMGameWrapper::textDebug("Loading picker:" + picker.address());
     logScaleMode(SCALE_MODE_LINE);
-    loader_->load(pickerUrl_);
+    loader_->load(std::move(picker));
 }
 
 void MultiAppController::onPickerError(const Error& error) {
-    deviceLog(QMGameWrapper::LOG_TAG, "[ERROR] could not load picker '" + pickerUrl_ + "': " + error.message());
-    // A bad download stays in the storage, and would otherwise keep the player from every game at every start.
-    if (std::exchange(pickerUrl_, PICKER_URL) != PICKER_URL)
-        loader_->load(pickerUrl_);
+    deviceLog(QMGameWrapper::LOG_TAG,
+              std::string("[ERROR] could not load picker '") + PICKER_URL + "': " + error.message());
 }
 
 void MultiAppController::placePicker() {

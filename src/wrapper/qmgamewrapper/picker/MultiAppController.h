@@ -44,7 +44,6 @@ private:
     void logScaleMode(const std::string& lead) const;
 
     std::shared_ptr<runtime::Loader> loader_;
-    std::string pickerUrl_;
     std::unique_ptr<PickerPages> pages_;
     std::unique_ptr<DailyLevelUpdater> updater_;
     /// What the stage returns to after a game.

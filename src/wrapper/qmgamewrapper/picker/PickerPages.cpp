@@ -166,8 +166,8 @@ void PickerPages::placeNews(const Child& child) {
 }
 
 void PickerPages::bindGameButton(const Child& child) {
-    const std::string url = FileStorage::getFilePath(child.parameter + MODULE_EXTENSION);
-    StageButtonAdapter::bind(child.object, std::make_shared<StartGameCommand>(url, controller_));
+    FileSource game = FileStorage::getFileSource(child.parameter + MODULE_EXTENSION);
+    StageButtonAdapter::bind(child.object, std::make_shared<StartGameCommand>(std::move(game), controller_));
 }
 
 void PickerPages::bindButton(const Child& child, Function action) {

@@ -67,7 +67,7 @@ void RetentionManager::loadOptIn() {
     listeners_ += optIn_->addEventListener(ErrorEvent::FAILED,
                                            [] { QMGameWrapper::textDebug("RetentionManager: Error loading overlay"); });
     const std::string movie = DesignSpace::landscape() ? "newsletterSignUp-l" : "newsletterSignUp-p";
-    optIn_->load(FileStorage::getFilePath(movie + MODULE_EXTENSION));
+    optIn_->load(FileStorage::getFileSource(movie + MODULE_EXTENSION));
 }
 
 void RetentionManager::onOptInLoaded() {

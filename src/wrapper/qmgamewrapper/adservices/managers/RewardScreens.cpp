@@ -48,14 +48,13 @@ void RewardScreens::loadMovies() {
 }
 
 void RewardScreens::load(Movie& movie, const std::string& name) {
-    const std::string path =
-        FileStorage::getFilePath(name + (DesignSpace::landscape() ? "-l" : "-p") + MODULE_EXTENSION);
+    FileSource source = FileStorage::getFileSource(name + (DesignSpace::landscape() ? "-l" : "-p") + MODULE_EXTENSION);
     if (&movie == &rewardFailureOverlay_ && !DesignSpace::landscape())
-        ads::log("Loading:" + path);
+        ads::log("Loading:" + source.address());
     handles_ += movie.loader->addEventListener(Event::COMPLETE, [this, &movie] { onLoaded(movie); });
     handles_ += movie.loader->addEventListener(ErrorEvent::FAILED, [] { ads::log("Error loading overlay"); });
     // Most runs show none of the three, whose pictures come to 7 MiB.
-    movie.loader->load(path, {.decoding = Decoding::OnFirstUse});
+    movie.loader->load(std::move(source), {.decoding = Decoding::OnFirstUse});
 }
 
 void RewardScreens::onLoaded(Movie& movie) {
