@@ -8,6 +8,7 @@
 #include "runtime/storage/Directory.h"
 #include "runtime/system/Application.h"
 
+#include <QLocale>
 #include <QUrl>
 #include <algorithm>
 #include <array>
@@ -40,6 +41,14 @@ QUrl parsed(const std::string& url) {
 
 std::string encoded(const QUrl& url) {
     return url.toEncoded().toStdString();
+}
+
+/// The system's language, then English, then any, as servers have always been told.
+std::string acceptedLanguages() {
+    const QString locale = QLocale::system().name().replace('_', '-');
+    if (locale == "C")
+        return "en,*";
+    return (locale.startsWith("en-") ? locale + ",*" : locale + ",en,*").toStdString();
 }
 
 bool isSecure(std::string_view url) {
@@ -96,12 +105,20 @@ void HttpTransfer::send(const std::string& url) {
 
     curl_slist* list = nullptr;
     const auto add = [&list](const std::string& line) { list = curl_slist_append(list, line.c_str()); };
+    const auto given = [this](std::string_view name) {
+        return std::ranges::any_of(headers_, [&](const auto& header) { return toLower(header.first) == name; });
+    };
     for (const auto& [name, value] : headers_) {
         if (method_ == Request::Method::Post && toLower(name) == "content-type")
             continue;
         // "Name:" alone would take the header away.
         add(value.empty() ? name + ";" : name + ": " + value);
     }
+    if (!given("accept-language"))
+        add("Accept-Language: " + acceptedLanguages());
+    // The library would add "Accept: */*", which servers have not been sent.
+    if (!given("accept"))
+        add("Accept:");
     if (method_ == Request::Method::Post) {
         add("Content-Type: " + contentType_);
         curl_easy_setopt(easy_, CURLOPT_POST, 1L);
