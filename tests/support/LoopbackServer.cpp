@@ -39,7 +39,9 @@ std::optional<LoopbackServer::Request> parseRequest(const std::string& received)
 }
 
 std::string headOf(const LoopbackServer::Reply& reply) {
-    std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " Status\r\nConnection: close\r\n";
+    std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " Status\r\n";
+    if (reply.delivery != Delivery::KeptOpen)
+        head += "Connection: close\r\n";
     if (reply.delivery != Delivery::WithoutLength && reply.delivery != Delivery::StalledWithoutLength)
         head += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
     for (const auto& [name, value] : reply.headers)
@@ -58,10 +60,13 @@ struct LoopbackServer::State {
     void accept() {
         while (QTcpSocket* const socket = server.nextPendingConnection()) {
             QObject::connect(socket, &QTcpSocket::readyRead, socket,
-                             [this, socket, received = std::string()]() mutable {
+                             [this, socket, connection = ++connections, received = std::string()]() mutable {
                                  received += socket->readAll().toStdString();
-                                 if (const auto request = parseRequest(received))
+                                 if (auto request = parseRequest(received)) {
+                                     received.clear();
+                                     request->connection = connection;
                                      serve(*socket, *request);
+                                 }
                              });
         }
     }
@@ -78,6 +83,10 @@ struct LoopbackServer::State {
             const std::size_t sent = reply.delivery == Delivery::Held ? 0 : half;
             socket.write(QByteArray::fromStdString(whole.substr(0, sent)));
             held.emplace_back(&socket, whole.substr(sent));
+        } else if (reply.delivery == Delivery::Closed) {
+            socket.disconnectFromHost();
+        } else if (reply.delivery == Delivery::KeptOpen) {
+            socket.write(QByteArray::fromStdString(whole));
         } else {
             sendAndClose(socket, reply.delivery == Delivery::CutShort ? whole.substr(0, half) : whole);
         }
@@ -86,6 +95,7 @@ struct LoopbackServer::State {
     std::map<std::string, std::function<Reply(const Request&)>> handlers;
     std::vector<Request> requests;
     std::vector<std::pair<QPointer<QTcpSocket>, std::string>> held;
+    int connections = 0;
     QTcpServer server;
 };
 

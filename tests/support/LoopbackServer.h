@@ -22,6 +22,8 @@ public:
         /// In the order sent, the names in lower case.
         std::vector<std::pair<std::string, std::string>> headers;
         std::string body;
+        /// Counts the connections from 1, in the order they were accepted.
+        int connection = 0;
 
         std::string header(const std::string& name) const;
     };
@@ -38,6 +40,10 @@ public:
             StalledWithoutLength,
             /// Nothing until release().
             Held,
+            /// Nothing, and the connection closes.
+            Closed,
+            /// Whole, and the connection stays open for a further request.
+            KeptOpen,
         };
 
         std::string body;

@@ -2,7 +2,7 @@
 
 #include "runtime/core/time/Scheduler.h"
 #include "runtime/net/Url.h"
-#include "runtime/net/qt/HttpTransfer.h"
+#include "runtime/net/curl/HttpTransfer.h"
 #include "runtime/storage/Directory.h"
 
 namespace runtime {

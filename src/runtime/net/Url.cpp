@@ -4,6 +4,7 @@
 #include "runtime/storage/Directory.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <charconv>
 
 namespace runtime {
@@ -62,6 +63,18 @@ FormFields decodeForm(std::string_view text) {
 
 std::string fileUrl(std::string_view absolutePath) {
     return std::string(FILE_SCHEME) + percentEncode(absolutePath, "/");
+}
+
+std::optional<std::string_view> urlScheme(std::string_view url) {
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto isSchemeCharacter = [&](char c) {
+        return isLetter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+    };
+    const std::size_t colon = url.find(':');
+    if (colon == std::string_view::npos || colon == 0 || !isLetter(url.front()) ||
+        !std::ranges::all_of(url.substr(0, colon), isSchemeCharacter))
+        return std::nullopt;
+    return url.substr(0, colon);
 }
 
 bool isWebUrl(std::string_view url) {

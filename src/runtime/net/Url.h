@@ -22,6 +22,9 @@ FormFields decodeForm(std::string_view text);
 
 /// The address under which fetch() and Loader read a local file.
 std::string fileUrl(std::string_view absolutePath);
+/// The scheme that the address begins with, as written: a letter, then letters, digits, "+", "-" or ".", before the
+/// first ":". Nothing when it begins otherwise.
+std::optional<std::string_view> urlScheme(std::string_view url);
 /// Begins with "http://" or "https://", in any case.
 bool isWebUrl(std::string_view url);
 /// Names a packaged file: it has no scheme but "app:/" and stays inside the package.

@@ -1,8 +1,11 @@
 #include "runtime/system/Application.h"
 
 #include "runtime/core/Error.h"
+#include "runtime/core/Text.h"
 #include "runtime/core/time/Scheduler.h"
 #include "runtime/display/Stage.h"
+#include "runtime/net/Url.h"
+#include "runtime/system/Log.h"
 
 #include <cassert>
 
@@ -70,6 +73,12 @@ std::shared_ptr<NativeExtension> Application::findExtension(std::string_view id)
 }
 
 void Application::openLink(const std::string& link) const {
+    // Links come from feeds, pages and payloads: they may name a page, a store or a mail to write, never a file here.
+    const auto scheme = urlScheme(link);
+    if (!scheme || toLower(*scheme) == "file") {
+        deviceLog("Runtime", "Not opened, as it names a local file or has no scheme: " + link);
+        throw Error("The link could not be opened", ErrorId::Security);
+    }
     if (!options_.linkOpener || !options_.linkOpener(link))
         throw Error("The link could not be opened", ErrorId::Security);
 }

@@ -4,12 +4,35 @@
 #include "support/AppTest.h"
 #include "support/LoopbackServer.h"
 
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
+
 namespace runtime {
 namespace {
 
 using support::LoopbackServer;
 using testing::StartsWith;
 using Delivery = LoopbackServer::Reply::Delivery;
+
+/// Made for 127.0.0.1 and signed by itself, so no system trusts it.
+constexpr char UNTRUSTED_CERTIFICATE[] = R"(-----BEGIN CERTIFICATE-----
+MIIBjzCCATagAwIBAgIUX/s5X7PzNZpkCaGyglz9qYdxwgEwCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIyOTEyNTU1NVoYDzIxMjYxMjA1
+MTI1NTU1WjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAASSpJYyDdRgaww0sxCsvy1hC0GRRmBXJlybKSAny+EsAjNG7dyUOBgA
+MeHgv/2HBOYDxew8aBytRF+GbBrTl4oco2QwYjAdBgNVHQ4EFgQUMn71kJ2ainu4
+QrKloV7pBH+M3pkwHwYDVR0jBBgwFoAUMn71kJ2ainu4QrKloV7pBH+M3pkwDwYD
+VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0cAMEQC
+ICmIvFOCuxW1ciiA6+A15l6EdRrYPbcqpzBUMa7dJCbzAiBDU9GcE/NEdsKU6VP+
+MHYySDfGyV3dSKsftgREdNbhhA==
+-----END CERTIFICATE-----)";
+constexpr char UNTRUSTED_KEY[] = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgkhRX1g/Z5ZsDvWm6
+UyFT8jZMaZJWysMIiGFnilFeYXyhRANCAASSpJYyDdRgaww0sxCsvy1hC0GRRmBX
+JlybKSAny+EsAjNG7dyUOBgAMeHgv/2HBOYDxew8aBytRF+GbBrTl4oc
+-----END PRIVATE KEY-----)";
 
 struct FetchTest : support::AppTest {
     void start(Request request) {
@@ -69,6 +92,86 @@ TEST_F(FetchTest, EveryFailureIsOneLaterError) {
         EXPECT_THAT(outcomeOf({url}), testing::MatchesRegex("error:[^|]+")) << url;
     EXPECT_EQ(outcomeOf({server.url() + "/none?hash=secret"}), "error:HTTP status 404");
     EXPECT_THAT(outcomeOf({.url = server.url(), .headers = {{"a", "b\r\nc: d"}}}), StartsWith("error:A header"));
+}
+
+TEST_F(FetchTest, ARequestThatGetsNoAnswerIsSentOnceAndFailsOnce) {
+    server.answer("/open", {.body = "open", .delivery = Delivery::KeptOpen});
+    server.answer("/closed", {.delivery = Delivery::Closed});
+    server.answer("/next", {.body = "next"});
+    const struct {
+        Request::Method method;
+        /// On the connection that an earlier answer left open, or a new one.
+        bool reused;
+    } cases[] = {{Request::Method::Get, false},
+                 {Request::Method::Post, false},
+                 {Request::Method::Get, true},
+                 {Request::Method::Post, true}};
+    for (const auto& [method, reused] : cases) {
+        SCOPED_TRACE(std::string(method == Request::Method::Get ? "GET" : "POST") + (reused ? " reused" : ""));
+        const auto before = std::ssize(server.requests());
+        if (reused) {
+            ASSERT_EQ(outcomeOf({server.url() + "/open"}), "body:open");
+        }
+
+        EXPECT_EQ(outcomeOf({.url = server.url() + "/closed", .method = method, .body = "grant"}),
+                  "error:The connection closed before an answer came");
+        // A request sent again would arrive before this one.
+        EXPECT_EQ(outcomeOf({server.url() + "/next"}), "body:next");
+
+        const std::vector sent(server.requests().begin() + before, server.requests().end());
+        ASSERT_EQ(sent.size(), reused ? 3U : 2U);
+        EXPECT_EQ(sent.at(sent.size() - 2).path, "/closed");
+        EXPECT_EQ(sent.at(sent.size() - 2).connection, sent.front().connection);
+    }
+}
+
+TEST_F(FetchTest, FollowsUpToFiftyRedirects) {
+    server.answer("/to-b", {.body = "moved", .status = 302, .headers = {{"Location", "/b?x=1"}}});
+    server.answer("/kept", {.status = 307, .headers = {{"Location", server.url() + "/b"}}});
+    server.answer("/loop", {.status = 301, .headers = {{"Location", "/loop"}}});
+    server.answer("/b", {.body = "b"});
+
+    EXPECT_EQ(outcomeOf({.url = server.url() + "/to-b", .method = Request::Method::Post, .body = "1"}), "body:b");
+    EXPECT_EQ(outcomeOf({.url = server.url() + "/kept", .method = Request::Method::Post, .body = "2"}), "body:b");
+    std::vector<std::string> seen;
+    for (const auto& request : server.requests())
+        seen.push_back(request.method + " " + request.target + " " + request.body);
+    EXPECT_THAT(seen, testing::ElementsAre("POST /to-b 1", "GET /b?x=1 ", "POST /kept 2", "POST /b 2"));
+
+    EXPECT_THAT(outcomeOf({server.url() + "/loop"}), testing::MatchesRegex("error:[^|]+"));
+    EXPECT_EQ(server.requestsTo("/loop").size(), 51U);
+}
+
+TEST_F(FetchTest, KeepsCookiesForTheApplicationsRun) {
+    server.answer("/set", {.headers = {{"Set-Cookie", "visit=1; Path=/"}}});
+    EXPECT_EQ(outcomeOf({server.url() + "/set"}), "body:");
+    EXPECT_EQ(outcomeOf({server.url() + "/back"}), "error:HTTP status 404");
+    EXPECT_EQ(server.requestsTo("/back").at(0).header("cookie"), "visit=1");
+
+    restart();
+    EXPECT_EQ(outcomeOf({server.url() + "/back"}), "error:HTTP status 404");
+    EXPECT_EQ(server.requestsTo("/back").at(1).header("cookie"), "");
+}
+
+TEST_F(FetchTest, RefusesAServerWhoseCertificateIsNotTrusted) {
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(QSslCertificate(UNTRUSTED_CERTIFICATE));
+    configuration.setPrivateKey(QSslKey(UNTRUSTED_KEY, QSsl::Ec));
+    QSslServer secure;
+    secure.setSslConfiguration(configuration);
+    ASSERT_TRUE(secure.listen(QHostAddress::LocalHost));
+    int handshakes = 0;
+    int requests = 0;
+    QObject::connect(&secure, &QSslServer::startedEncryptionHandshake, [&] { ++handshakes; });
+    QObject::connect(&secure, &QSslServer::pendingConnectionAvailable, [&] {
+        while (QTcpSocket* const socket = secure.nextPendingConnection())
+            QObject::connect(socket, &QTcpSocket::readyRead, [&] { ++requests; });
+    });
+
+    EXPECT_THAT(outcomeOf({"https://127.0.0.1:" + std::to_string(secure.serverPort()) + "/"}),
+                testing::MatchesRegex("error:.*certificate.*"));
+    EXPECT_EQ(handshakes, 1);
+    EXPECT_EQ(requests, 0);
 }
 
 TEST_F(FetchTest, ReadsPackagedAndLocalFiles) {
