@@ -83,7 +83,7 @@ TEST_F(BrowserTest, MoreGamesShowsItsPageAfterARedirect) {
 
 TEST_F(BrowserTest, MoreGamesHandsEveryOtherAddressToTheLinkOpener) {
     for (const std::string& link : {server.url() + "/Other?a=b%20c", std::string("nookdetails://2940043"),
-                                    std::string("market://details?id=a.B"), std::string("wrapper://close")}) {
+                                    std::string("market://details?id=a.B"), std::string("appworld://close")}) {
         server.answer(PAGE, html("<script>location = '" + link + "'</script>"));
         openedLinks.clear();
         openMoreGames();
@@ -119,12 +119,12 @@ TEST_F(BrowserTest, MoreGamesSaysWhenItsPageDoesNotLoad) {
 }
 
 TEST_F(BrowserTest, TheNewsStaysHiddenUntilShownAndReloadsOnlyItself) {
-    server.answer("/news", scripted("if (sessionStorage.again) location = 'store://1/a';"
+    server.answer("/news", scripted("if (sessionStorage.again) location = 'nookdetails://1/a';"
                                     "else { sessionStorage.again = 1; location = '/news' }"));
     WebViewReviews news(stage(), {10, 20, 300, 200}, QMGameWrapper::instance().ctx->urlHandler, server.url() + "/news");
     news.hide();
     waitUntil([&] { return !openedLinks.empty(); });
-    EXPECT_THAT(openedLinks, ElementsAre("store://1/a"));
+    EXPECT_THAT(openedLinks, ElementsAre("nookdetails://1/a"));
     EXPECT_THAT(server.requestsTo("/news"), SizeIs(2));
     EXPECT_FALSE(shownBrowser());
 

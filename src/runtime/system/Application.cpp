@@ -7,6 +7,8 @@
 #include "runtime/net/Url.h"
 #include "runtime/system/Log.h"
 
+#include <algorithm>
+#include <array>
 #include <cassert>
 
 namespace runtime {
@@ -16,6 +18,13 @@ constexpr Size PORTRAIT_STAGE{600, 1024};
 constexpr Size LANDSCAPE_STAGE{1024, 600};
 
 Application* runningApplication = nullptr;
+
+/// The schemes of the links that this app builds, matches or ships: pages, mail, and the stores' own links. A link
+/// of any other scheme could reach a local file or whatever handler the desktop has for it, so it is not opened.
+constexpr std::array<std::string_view, 11> LINK_SCHEMES{
+    "http",        "https",     "mailto",      "market",      "amzn",     "appworld",
+    "samsungapps", "meepstore", "nookdetails", "nabidetails", "appplace",
+};
 
 template <class Map>
 typename Map::mapped_type lookUp(const Map& map, std::string_view key) {
@@ -75,8 +84,8 @@ std::shared_ptr<NativeExtension> Application::findExtension(std::string_view id)
 void Application::openLink(const std::string& link) const {
     // Links come from feeds, pages and payloads: they may name a page, a store or a mail to write, never a file here.
     const auto scheme = urlScheme(link);
-    if (!scheme || toLower(*scheme) == "file") {
-        deviceLog("Runtime", "Not opened, as it names a local file or has no scheme: " + link);
+    if (!scheme || std::ranges::find(LINK_SCHEMES, toLower(*scheme)) == LINK_SCHEMES.end()) {
+        deviceLog("Runtime", "Not opened, as it has no scheme that the app's links use: " + link);
         throw Error("The link could not be opened", ErrorId::Security);
     }
     if (!options_.linkOpener || !options_.linkOpener(link))

@@ -96,7 +96,8 @@ public:
     std::shared_ptr<NativeExtension> findExtension(std::string_view id) const;
 
     /// Hands the text unchanged to the system's browser, store or mail app. Throws an Error when that is refused, and
-    /// without asking the system when the text has no scheme or names a local file, which the device log names.
+    /// without asking the system when its scheme, in any case, is not one of the web, mail or a store that the app's
+    /// links use, which the device log names.
     void openLink(const std::string& link) const;
     std::vector<NetworkInterface> networkInterfaces() const;
 

@@ -11,7 +11,7 @@ using testing::IsEmpty;
 
 using ApplicationTest = support::AppTest;
 
-TEST_F(ApplicationTest, HandsOnOnlyLinksWithASchemeOtherThanFile) {
+TEST_F(ApplicationTest, HandsOnOnlyLinksWithASchemeThatTheAppUses) {
     const struct {
         std::string link;
         bool opened;
@@ -19,13 +19,25 @@ TEST_F(ApplicationTest, HandsOnOnlyLinksWithASchemeOtherThanFile) {
         {"https://a.example/x?y=1#z", true},
         {"HTTP://a.example", true},
         {"mailto:news@a.example?subject=Hi%20there", true},
-        {"nookdetails://2940043", true},
-        {"samsungapps://ProductDetail/com.a", true},
+        {"market://details?id=com.a", true},
         {"amzn://apps/android?p=com.a", true},
-        {"a+b-c.9://x", true},
+        {"appworld://content/a", true},
+        {"samsungapps://ProductDetail/com.a", true},
+        {"MeepStore://details?id=com.a", true},
+        {"nookdetails://2940043", true},
+        {"nabidetails://com.a", true},
+        {"appplace://com.a", true},
         {"file:///etc/hostname", false},
         {"FILE:///etc/hostname", false},
         {"File:etc/hostname", false},
+        {"view-source:file:///etc/hostname", false},
+        {"c:/etc/hostname", false},
+        {"smb://host/share", false},
+        {"ghelp:x", false},
+        {"javascript:alert(1)", false},
+        {"data:text/html,x", false},
+        {"a+b-c.9://x", false},
+        {"httpx://a.example", false},
         {"/etc/hostname", false},
         {"etc/hostname", false},
         {"~/x:y", false},

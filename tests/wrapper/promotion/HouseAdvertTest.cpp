@@ -23,7 +23,7 @@ constexpr char SELECTOR[] = "/selector/ads/";
 std::string feedOf(const std::vector<std::string>& pictures) {
     std::string feed = "<adverts><other/>";
     for (const std::string& picture : pictures)
-        feed += "<advert id='" + picture + "' imageUrl='" + picture + "' link='store://" + picture + "'/>";
+        feed += "<advert id='" + picture + "' imageUrl='" + picture + "' link='appworld://" + picture + "'/>";
     return feed + "</adverts>";
 }
 
@@ -69,7 +69,7 @@ TEST_F(HouseAdvertTest, RotatesThroughTheOnlineFeedAndFollowsATap) {
         EXPECT_EQ(shown(), next);
     }
     tap({150, 250});
-    EXPECT_THAT(openedLinks, ElementsAre("store://green"));
+    EXPECT_THAT(openedLinks, ElementsAre("appworld://green"));
     waitUntil([&] { return stats().size() == 3; });
     EXPECT_THAT(stats(), UnorderedElementsAre("9:", "5:green", "6:green"));
 }

@@ -161,12 +161,13 @@ TEST_F(PickerTest, KeepsThePlayersNameAndShowsADeveloperTheDeviceId) {
 }
 
 TEST_F(PickerTest, OpensOnlyDirectStoreLinks) {
-    package("directLinks.xml", "<directLinks><samsung><link name='known' uri='store://1'/></samsung></directLinks>");
+    package("directLinks.xml",
+            "<directLinks><samsung><link name='known' uri='samsungapps://1'/></samsung></directLinks>");
     show(button("btn_openapppurchasepage_known", 0) + button("btn_openapppurchasepage_other", 1),
          {.settings = {{"ctx", "samsung"}}});
     tapNamed("btn_openapppurchasepage_other");
     tapNamed("btn_openapppurchasepage_known");
-    EXPECT_THAT(openedLinks, ElementsAre("store://1"));
+    EXPECT_THAT(openedLinks, ElementsAre("samsungapps://1"));
 }
 
 TEST_F(PickerTest, ReportsStatesToTheOverlaysAlone) {

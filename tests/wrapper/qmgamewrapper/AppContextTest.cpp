@@ -112,7 +112,7 @@ TEST_F(StoreContext, OpensLinksTheStoresWay) {
     } cases[] = {
         {"ark", "nookdetails://29", "29", ""},
         {"ark", "mailto:a", "mailto%3Aa", ""},
-        {"ark", "a://b://c", "b%3A%2F%2Fc", ""},
+        {"ark", "http://b://c", "b%3A%2F%2Fc", ""},
         {"nook", "nookdetails://29", "29", "openShopDetails(29)"},
         {"nook", "NookDetails://29", "29", ""},
         {"nabi", "nabidetails://app", "app", "launchNabiStore(app)"},

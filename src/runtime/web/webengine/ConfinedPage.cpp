@@ -23,7 +23,7 @@ bool hasScheme(const QUrl& url, const auto& schemes) {
     return std::ranges::any_of(schemes, [&](const char* scheme) { return url.scheme() == scheme; });
 }
 
-/// QUrl takes the product number in a store's link, as in "store://2940043", for an IP address. This puts it back.
+/// QUrl takes a store link's product number, as in "nookdetails://2940043", for an IP address. This puts it back.
 std::string linkText(const QUrl& link) {
     QString text = link.toString(QUrl::FullyEncoded);
     const QHostAddress address(link.host());

@@ -196,7 +196,7 @@ TEST_F(ProtocolTest, JoinsAnInterstitialToAHouseAdvertAtMostEvery45Seconds) {
 }
 
 TEST_F(ProtocolTest, OpensAnotherAppsStorePage) {
-    package("directLinks.xml", R"(<links><samsung><link name="known" uri="store://known"/></samsung></links>)");
+    package("directLinks.xml", R"(<links><samsung><link name="known" uri="samsungapps://known"/></samsung></links>)");
     const std::string fallback = "samsungapps://ProductDetail/";
     const std::string referrer = std::string("&referrer=utm_source%3D") + APPLICATION_ID;
     const struct {
@@ -206,7 +206,7 @@ TEST_F(ProtocolTest, OpensAnotherAppsStorePage) {
         Lines stats;
         Lines messages;
     } cases[] = {
-        {"samsung", "known", {"store://known"}, {"7=known"}},
+        {"samsung", "known", {"samsungapps://known"}, {"7=known"}},
         {"samsung", "com.other", {fallback + "air.com.other" + referrer}},
         {"samsung", "org.other", {fallback + "org.other" + referrer}},
         {"appworld", "com.other"},
