@@ -210,6 +210,8 @@ TEST_F(HostedGameTest, ADownloadedFileThatDoesNotLoadGivesWayToThePackagedOne) {
         /// rest.
         std::function<bool()> shown = [] { return true; };
         std::string bytes = "rubbish";
+        /// Set, the packaged file is a module of a program that gives no game, and the start ends in the error.
+        bool packagedHoldsNoGame = false;
     };
     const Copy copies[] = {
         {"combopicker.qmm", "combopicker.qmm"},
@@ -226,11 +228,14 @@ TEST_F(HostedGameTest, ADownloadedFileThatDoesNotLoadGivesWayToThePackagedOne) {
          [&] {
              return std::ranges::count(deviceLog, "QMGameWrapper: RetentionManager: Found user sign up button.") == 1;
          }},
+        {"game.qmm", "game.qmm", [] { return true; }, "rubbish", true},
     };
     const std::string storage = dataDirectory() + "/storage/";
     for (const Copy& copy : copies) {
         SCOPED_TRACE(testing::Message() << copy.name << " of " << copy.bytes.size() << " bytes");
         support::writeFile(storage + copy.name, copy.bytes);
+        if (copy.packagedHoldsNoGame)
+            package(copy.packaged, support::ModuleBuilder().set("program", "noGame").bytes());
         restart({.settings = {{"ctx", "appworld"},
                               {"dbg", "logcat"},
                               {"mod", "multi"},
@@ -238,13 +243,27 @@ TEST_F(HostedGameTest, ADownloadedFileThatDoesNotLoadGivesWayToThePackagedOne) {
                               {"ovr", "notifyHiddenObject"},
                               {"eml", ""}}});
         launch(app());
+        int packagedLoads = 0;
+        app().addProgram("noGame", [&] {
+            ++packagedLoads;
+            return std::make_shared<Sprite>();
+        });
         waitFor("Welcome Player");
         const auto start = findNamed("btn_loadgame_game");
         ASSERT_TRUE(start);
         tap(*start);
-        waitFor("Play");
-        EXPECT_TRUE(copy.shown());
-        startFirstLevel();
+        if (copy.packagedHoldsNoGame) {
+            advance(5000);
+            EXPECT_EQ(packagedLoads, 1);
+            EXPECT_THAT(deviceLog,
+                        Contains("QMGameWrapper: [ERROR] could not load game '" + fileUrl(storage + copy.name) +
+                                 "': The module has no class " + GameWrapper::API_CLASS));
+            std::erase_if(deviceLog, [](const std::string& line) { return line.find("ERROR]") != std::string::npos; });
+        } else {
+            waitFor("Play");
+            EXPECT_TRUE(copy.shown());
+            startFirstLevel();
+        }
         EXPECT_THAT(deviceLog, Contains(StartsWith("Downloads:")).Times(1));
         EXPECT_THAT(deviceLog,
                     Contains(StartsWith("Downloads: " + fileUrl(storage + copy.name) +

@@ -114,12 +114,19 @@ void Loader::startProgram(const LoaderContext& context) {
         throw Error("The program " + name + " gave no root", ErrorId::General);
 }
 
+bool Loader::giveWay(std::string_view reason) {
+    if (!source_ || !source_->giveWay(reason))
+        return false;
+    unloadAndStop();
+    fetchFile(source_->address(), sourceContext_);
+    return true;
+}
+
 void Loader::fail(const Error& error) {
     const auto keepAlive = shared();
     unloadAndStop();
-    if (source_ && source_->giveWay(error.message()))
-        return fetchFile(source_->address(), sourceContext_);
-    dispatchEvent(ErrorEvent(ErrorEvent::FAILED, error));
+    if (!giveWay(error.message()))
+        dispatchEvent(ErrorEvent(ErrorEvent::FAILED, error));
 }
 
 } // namespace runtime

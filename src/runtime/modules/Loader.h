@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace runtime {
 
@@ -49,6 +50,11 @@ public:
     /// and the load ends in ErrorEvent::FAILED only when that fails too, or when there is none.
     void load(FileSource source, LoaderContext context = {});
     void loadBytes(Bytes bytes, LoaderContext context = {}, std::string url = {});
+    /// For content of a source that loaded but will not do, as a module that is not what its caller wants. As a load
+    /// that fails, a downloaded copy gives way to the packaged file, which is loaded in its place, and the result is
+    /// true. Else, as for a packaged file or a copy that has given way already, nothing changes and the result is
+    /// false. So one source decides, whichever finds the copy bad.
+    bool giveWay(std::string_view reason);
     /// Cancels a pending load, takes the content off and unloads its class domain. Safe from the content's own code.
     void unloadAndStop();
 

@@ -170,9 +170,10 @@ void GameWrapper::onGameLoaded() {
     const auto apiClass = domain ? domain->findClass(API_CLASS) : nullptr;
     if (!apiClass) {
         const std::string reason = std::string("The module has no class ") + API_CLASS;
-        // A downloaded copy can be a whole module that is no game.
-        if (game_.giveWay(reason))
-            return loadModule();
+        // A downloaded copy can be a whole module that is no game. The loader's source knows whether it has given
+        // way already.
+        if (gameLoader->giveWay(reason))
+            return;
         return onGameLoadError(reason);
     }
     GpuFramework::probe(*domain);

@@ -114,7 +114,7 @@ private:
     std::shared_ptr<AppContext> context_;
     AppController& appController_;
     std::shared_ptr<runtime::Object> wrapperAPI_;
-    /// Where `gameURL` comes from.
+    /// Where `gameURL` comes from. The loader keeps its own copy, which decides whether a download gives way.
     runtime::FileSource game_{GAME_URL};
     std::unique_ptr<Splash> splash_;
     std::unique_ptr<InGameAd> inGameAd_;
