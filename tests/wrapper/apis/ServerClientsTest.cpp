@@ -4,6 +4,9 @@
 #include "wrapper/apis/QMCoinsAPI.h"
 #include "wrapper/apis/QMGameDataAPI.h"
 
+#include <functional>
+#include <map>
+
 namespace wrapper {
 namespace {
 
@@ -230,32 +233,49 @@ TEST_F(CoinsClient, AReplyOfAnotherKindFailsAndLeavesTheAccountAlone) {
     logIn();
     const QMCoinsAPI::Account before = account();
     QMCoinsAPI::listeners() = {note("auth"), note("balance"), note("apps")};
-    traces.clear();
-    const char* const calls[] = {"loginFromDevice", "balance", "getInstalledApps", "getCurrencySchemas",
-                                 "grantAppInstall"};
-    const std::vector<const char*> rounds[] = {{"[]", "{}", R"("x")", "7", R"({"apps":1,"balance":{}})"},
-                                               {"7", "oops", "{}", "null", "oops"}};
-    for (const auto& bodies : rounds) {
-        for (std::size_t index = 0; index < bodies.size(); ++index)
-            server.answer(std::string("/api/") + calls[index], {bodies[index]});
-        QMCoinsAPI::loginFromDevice("mine", 42);
-        QMCoinsAPI::requestBalance();
-        QMCoinsAPI::getInstalledApps();
-        QMCoinsAPI::getCurrencySchemas();
-        QMCoinsAPI::grantAppInstall("new");
+    const std::map<std::string, std::function<void()>> calls{
+        {"loginFromDevice", [] { QMCoinsAPI::loginFromDevice("mine", 42); }},
+        {"balance", [] { QMCoinsAPI::requestBalance(); }},
+        {"getInstalledApps", [] { QMCoinsAPI::getInstalledApps(); }},
+        {"getCurrencySchemas", [] { QMCoinsAPI::getCurrencySchemas(); }},
+        {"grantAppInstall", [] { QMCoinsAPI::grantAppInstall("new"); }},
+    };
+    const struct {
+        std::string call;
+        std::string body;
+        /// What the console shows of the reply. One that is not JSON, or null, is no reply at all.
+        std::vector<std::string> traces;
+    } cases[] = {
+        {"loginFromDevice", "[]", {"[APICall] Error Unexpected reply []"}},
+        {"loginFromDevice", "7", {"[APICall] Error Unexpected reply 7"}},
+        {"balance", "{}", {"[APICall] Error Unexpected reply {}"}},
+        {"balance", "oops", {}},
+        {"getInstalledApps", R"("x")", {R"(AppsListError: Unexpected reply "x")"}},
+        {"getInstalledApps", "{}", {"AppsListError: Unexpected reply {}"}},
+        {"getCurrencySchemas", "7", {"[APICall] Error Unexpected reply 7"}},
+        {"getCurrencySchemas", "null", {}},
+        // An install grant takes a reply of any kind, and uses only the lists "apps" and "balance" of an object.
+        {"grantAppInstall", "7", {"App install!"}},
+        {"grantAppInstall", "{}", {"App install!"}},
+        {"grantAppInstall", "[7]", {"App install!"}},
+        {"grantAppInstall", R"([{"currency_id":"gold"}])", {"App install!"}},
+        {"grantAppInstall", R"({"apps":1,"balance":{}})", {"App install!"}},
+        {"grantAppInstall", "oops", {}},
+    };
+    for (const auto& [name, body, expected] : cases) {
+        SCOPED_TRACE(name + " " + body);
+        server.answer("/api/" + name, {body});
+        traces.clear();
+        calls.at(name)();
         letRepliesArrive();
+        std::erase_if(traces, [](const std::string& line) { return line.starts_with("[APICall] http"); });
+        EXPECT_EQ(traces, expected);
     }
     EXPECT_THAT(outcomes, IsEmpty());
     EXPECT_EQ(account().userObject, before.userObject);
     EXPECT_EQ(account().balance, before.balance);
     EXPECT_EQ(account().apps, before.apps);
     EXPECT_EQ(account().currencies, before.currencies);
-    std::erase_if(traces, [](const std::string& line) { return line.starts_with("[APICall] http"); });
-    EXPECT_THAT(traces,
-                UnorderedElementsAre("[APICall] Error Unexpected reply []", "[APICall] Error Unexpected reply {}",
-                                     R"(AppsListError: Unexpected reply "x")", "[APICall] Error Unexpected reply 7",
-                                     "App install!", "[APICall] Error Unexpected reply 7",
-                                     "AppsListError: Unexpected reply {}"));
 }
 
 TEST_F(CoinsClient, LogsInFromAnyObjectAndMergesTheEntriesThatHaveWhatItNeeds) {
